@@ -1,0 +1,75 @@
+#pragma once
+
+#include "state/node_base.h"
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+
+namespace mh {
+
+// Owns every holder. Holders are created on first read or watch; those that may be disposed go
+// once nothing has watched them for one turn of the event loop.
+class Container : public QObject {
+public:
+    Container();
+    ~Container() override;
+
+    // The value of a holder, once, without watching it.
+    template <typename P> typename P::Value read(const P& provider);
+
+    // The controller object of a holder with methods.
+    template <typename P> typename P::NotifierType& notifier(const P& provider);
+
+    // Calls onChange(value) after each change of the holder's value, while the handle lives.
+    template <typename P, typename F>
+    [[nodiscard]] SubscriptionHandle listen(const P& provider, F onChange);
+
+    // The untyped form of listen, for bridges that read the value themselves.
+    [[nodiscard]] SubscriptionHandle subscribe(const ProviderBase& provider,
+                                               std::function<void()> onChange);
+
+    // Resets a holder: rebuilt at once when watched, otherwise dropped and built afresh on the
+    // next read.
+    void invalidate(const ProviderBase& provider);
+    bool exists(const ProviderBase& provider) const;
+
+    // The node of a holder, created and built when missing.
+    template <typename P> std::shared_ptr<typename P::Node> node(const P& provider);
+
+    void scheduleDisposeCheck(std::shared_ptr<NodeBase> node);
+
+private:
+    std::shared_ptr<NodeBase> find(const ProviderBase& provider) const;
+    std::shared_ptr<NodeBase> obtain(const ProviderBase& provider);
+    void remove(const std::shared_ptr<NodeBase>& node);
+
+    std::unordered_multimap<size_t, std::shared_ptr<NodeBase>> m_nodes;
+};
+
+template <typename P> std::shared_ptr<typename P::Node> Container::node(const P& provider) {
+    return std::static_pointer_cast<typename P::Node>(obtain(provider));
+}
+
+template <typename P> typename P::Value Container::read(const P& provider) {
+    const auto n = node(provider);
+    scheduleDisposeCheck(n);
+    return n->value();
+}
+
+template <typename P> typename P::NotifierType& Container::notifier(const P& provider) {
+    const auto n = node(provider);
+    scheduleDisposeCheck(n);
+    return n->notifier();
+}
+
+template <typename P, typename F>
+SubscriptionHandle Container::listen(const P& provider, F onChange) {
+    const auto n = node(provider);
+    auto* raw = n.get();
+    return Subscription::create(n, {},
+                                [raw, onChange = std::move(onChange)] { onChange(raw->value()); });
+}
+
+} // namespace mh
