@@ -1,0 +1,39 @@
+#include "demo_backend.h"
+
+#include "seed.h"
+
+#include <stdexcept>
+
+namespace mh {
+
+namespace {
+
+quint16 listenOnLoopback(QHttpServer& server, quint16 port) {
+    const quint16 bound = server.listen(QHostAddress::LocalHost, port);
+    if (bound == 0)
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    return bound;
+}
+
+} // namespace
+
+DemoBackend::DemoBackend(const DemoBackendOptions& options)
+    : m_port(listenOnLoopback(m_server, options.port))
+    , m_router(m_server, options.apiKey)
+    , m_media(options.mediaFolder)
+    , m_assessmentCatalogue(loadSeed(QStringLiteral("assessments"), baseUrl()))
+    , m_assessments(m_assessmentCatalogue, m_assessmentValues) {
+    // Media carry no key: the client fetches them like any public file.
+    m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
+                   [this](const QUrl&, const QHttpServerRequest& request) {
+                       static const qsizetype prefix = QStringLiteral("/media/").size();
+                       return m_media.reply(request.url().path().sliced(prefix));
+                   });
+    m_assessments.addTo(m_router);
+}
+
+QString DemoBackend::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+} // namespace mh

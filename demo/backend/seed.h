@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/record.h"
+
+#include <QString>
+
+namespace mh {
+
+// Reads the embedded seed file ":/seed/<name>.json". Every text that starts with "/media/" is
+// turned into an absolute URL on baseUrl, so that the client fetches media from this server.
+// Throws std::runtime_error naming the file when it is missing or not JSON.
+Json loadSeed(const QString& name, const QString& baseUrl);
+
+} // namespace mh
