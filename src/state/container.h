@@ -5,9 +5,14 @@
 #include <QObject>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 namespace mh {
+
+class Ref;
+template <typename T> class ComputedNode;
 
 // Owns every holder. Holders are created on first read or watch; those that may be disposed go
 // once nothing has watched them for one turn of the event loop.
@@ -37,6 +42,10 @@ public:
 
     // The node of a holder, created and built when missing.
     template <typename P> std::shared_ptr<typename P::Node> node(const P& provider);
+
+    // Gives a plain holder a fixed value before anything reads it: how the platform hands in
+    // its services (the result channel, the network) and how tests replace them.
+    template <typename P> void provide(const P& provider, typename P::Value value);
 
     void scheduleDisposeCheck(std::shared_ptr<NodeBase> node);
 
@@ -70,6 +79,16 @@ SubscriptionHandle Container::listen(const P& provider, F onChange) {
     auto* raw = n.get();
     return Subscription::create(n, {},
                                 [raw, onChange = std::move(onChange)] { onChange(raw->value()); });
+}
+
+template <typename P> void Container::provide(const P& provider, typename P::Value value) {
+    if (find(provider))
+        throw std::logic_error(std::string(provider.name()) + " was provided after its first use");
+    using Node = ComputedNode<typename P::Value>;
+    auto created = std::make_shared<Node>(*this, provider.clone(),
+                                          [value = std::move(value)](Ref&) { return value; });
+    m_nodes.emplace(provider.keyHash(), created);
+    created->rebuild();
 }
 
 } // namespace mh

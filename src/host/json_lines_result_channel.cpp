@@ -1,0 +1,104 @@
+#include "host/json_lines_result_channel.h"
+
+#include <QFileDevice>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace mh {
+
+namespace {
+
+QVariant toVariant(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::string:
+        return QString::fromStdString(value.get<std::string>());
+    case Json::value_t::boolean:
+        return value.get<bool>();
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return QVariant::fromValue(value.get<qint64>());
+    case Json::value_t::number_float:
+        return value.get<double>();
+    case Json::value_t::array: {
+        QVariantList list;
+        for (const auto& element : value)
+            list << toVariant(element);
+        return list;
+    }
+    case Json::value_t::object: {
+        QVariantMap map;
+        for (const auto& [key, element] : value.items())
+            map.insert(QString::fromStdString(key), toVariant(element));
+        return map;
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void JsonLinesResultChannel::feed(const QByteArray& bytes) {
+    m_pending += bytes;
+    qsizetype end;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray line = m_pending.left(end).trimmed();
+        m_pending.remove(0, end + 1);
+        if (!line.isEmpty())
+            handleLine(line);
+    }
+}
+
+void JsonLinesResultChannel::handleLine(const QByteArray& line) {
+    const Json message = Json::parse(line.constBegin(), line.constEnd(), nullptr, false);
+    if (!message.is_object()) {
+        reply(nullptr, QStringLiteral("each line must be one JSON object"));
+        return;
+    }
+    if (message.contains("reply"))
+        return; // the host's answer to one of our calls
+    const auto method = message.find("method");
+    if (method == message.end() || !method->is_string()) {
+        reply(nullptr, QStringLiteral("the line has no \"method\" text"));
+        return;
+    }
+    if (!m_handler) {
+        reply(*method, QStringLiteral("the module is not listening"));
+        return;
+    }
+    const auto argument = message.find("argument");
+    try {
+        m_handler({QString::fromStdString(method->get<std::string>()),
+                   argument == message.end() ? QVariant() : toVariant(*argument)});
+    } catch (const std::exception& error) {
+        reply(*method, QString::fromUtf8(error.what()));
+        return;
+    } catch (...) {
+        reply(*method, QStringLiteral("unknown error"));
+        return;
+    }
+    reply(*method, std::nullopt);
+}
+
+void JsonLinesResultChannel::reply(const Json& method, const std::optional<QString>& error) {
+    write({{"reply", method}, {"error", error ? Json(error->toStdString()) : Json(nullptr)}});
+}
+
+void JsonLinesResultChannel::invokeMethod(const QString& method, const QString& argument) {
+    write({{"method", method.toStdString()}, {"argument", argument.toStdString()}});
+}
+
+void JsonLinesResultChannel::popModule() {
+    if (onPop)
+        onPop();
+}
+
+void JsonLinesResultChannel::write(const Json& message) {
+    m_output->write(
+        QByteArray::fromStdString(message.dump(-1, ' ', false, Json::error_handler_t::replace)) +
+        '\n');
+    if (auto* file = qobject_cast<QFileDevice*>(m_output))
+        file->flush();
+}
+
+} // namespace mh

@@ -1,0 +1,121 @@
+#include "host/method_channel_service.h"
+
+#include "foundation/json_read.h"
+#include "host/module_keys_manager.h"
+#include "host/usage_data_manager.h"
+
+namespace mh {
+
+namespace {
+
+std::optional<Json> readNullableObject(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return std::nullopt;
+    if (!it->is_object())
+        throw DecodeError(key, "expected an object");
+    return *it;
+}
+
+std::optional<bool> readNullableBool(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return std::nullopt;
+    return readBool(object, key);
+}
+
+Json readWorkoutCategories(const Json& settings) {
+    const auto it = settings.find("workout_categories");
+    if (it == settings.end() || it->is_null())
+        return Json::array();
+    if (!it->is_array())
+        throw DecodeError("workout_categories", "expected an array");
+    for (const auto& category : *it)
+        if (!category.is_object())
+            throw DecodeError("workout_categories", "expected an array of objects");
+    return *it;
+}
+
+std::optional<QStringList> readDashboardItems(const Json& settings) {
+    if (!settings.contains("dashboard_items") || settings["dashboard_items"].is_null())
+        return std::nullopt;
+    const auto items = readStringList(settings, "dashboard_items");
+    return QStringList(items.begin(), items.end());
+}
+
+ModuleKeysManager::Update decodeSettings(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const Json settings = Json::parse(bytes.constBegin(), bytes.constEnd());
+    if (!settings.is_object())
+        throw DecodeError("settings", "expected a JSON object");
+
+    std::optional<Json> textStyles = Json::object();
+    std::optional<Json> colors = Json::object();
+    if (const auto theme = readNullableObject(settings, "theme")) {
+        textStyles = readNullableObject(*theme, "text_styles");
+        colors = readNullableObject(*theme, "colors");
+    }
+    return {
+        .apiKey = readOptionalString(settings, "apiKey"),
+        .userId = readOptionalString(settings, "userId"),
+        .workoutCategories = readWorkoutCategories(settings),
+        .assessmentId = readNullableInt(settings, "assessmentId"),
+        .isAppBarTransparent = readNullableBool(settings, "isAppBarTransparent"),
+        .fontFamily = readNullableString(settings, "fontFamily"),
+        .primaryColor = readNullableString(settings, "primaryColor"),
+        .startingPage = readNullableString(settings, "startingPage"),
+        .apiBaseUrl = readNullableString(settings, "apiBaseUrl"),
+        .textStyles = textStyles,
+        .colors = colors,
+        .reliefId = readNullableInt(settings, "reliefId"),
+        .dashboardItems = readDashboardItems(settings),
+    };
+}
+
+} // namespace
+
+void MethodChannelService::initChannel() {
+    try {
+        auto* channel = m_container.read(resultChannelProvider);
+        channel->setMethodCallHandler(
+            [self = shared_from_this()](const MethodCall& call) { self->receiveFromHost(call); });
+    } catch (...) {
+        // Without a channel the module still runs on its defaults.
+    }
+}
+
+void MethodChannelService::receiveFromHost(const MethodCall& call) {
+    if (call.method != QLatin1String("getResult"))
+        return;
+    // Every "getResult" starts a new count, even one whose settings turn out to be invalid.
+    m_container.invalidate(usageDataManagerProvider);
+    try {
+        if (call.argument.typeId() != QMetaType::QString)
+            throw DecodeError("argument", "expected the settings as a JSON text");
+        const auto update = decodeSettings(call.argument.toString());
+        m_container.notifier(moduleKeysManagerProvider).updateModuleKeys(update);
+    } catch (const ChannelError&) {
+        // The platform's own failure: the call completes and the keys stay as they were.
+    }
+}
+
+void MethodChannelService::sendData(const QString& data) {
+    try {
+        m_container.read(resultChannelProvider)
+            ->invokeMethod(QStringLiteral("receiveResult"), data);
+    } catch (...) {
+        // The host may be gone already; leaving must not fail because of it.
+    }
+}
+
+void exitSDK(Container& container) {
+    const QString usage = container.read(usageDataManagerProvider).toJson();
+    container.read(invokeMethodChannelProvider)->sendData(usage);
+    try {
+        container.read(resultChannelProvider)->popModule();
+    } catch (...) {
+        // A failure to pop is the platform's; nothing is left to do here.
+    }
+}
+
+} // namespace mh
