@@ -1,0 +1,197 @@
+// demo/run-demo around the real backend and a stand-in for the desktop shell that reports what
+// it was handed.
+
+#include "loopback_http.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace mh;
+using namespace mh::test;
+
+namespace {
+
+// Writes its arguments, the settings file's mode and content to $MH_STUB_REPORT, then waits
+// for "$MH_STUB_REPORT.release" and exits 3.
+const char* const stubApp = R"(#!/usr/bin/env bash
+report=$MH_STUB_REPORT
+{ printf '%s\n' "$@"; stat -c %a "$2"; cat "$2"; } >"$report.part"
+mv "$report.part" "$report"
+for _ in $(seq 600); do [ -e "$report.release" ] && exit 3; sleep 0.05; done
+exit 4
+)";
+
+struct Report {
+    QStringList arguments;
+    QString mode;
+    Json settings;
+};
+
+} // namespace
+
+class TestRunDemo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void handsTheShellALiveBackendAndCleansUp();
+    void ctrlCStopsEverything();
+    void refusesToRun_data();
+    void refusesToRun();
+
+private:
+    void start(const QStringList& arguments);
+    Report waitForReport();
+    void verifyCleanedUp(const Json& settings);
+
+    QTemporaryDir m_root;
+    QString m_build;
+    QString m_tmp;
+    QString m_report;
+    QProcess m_runDemo;
+};
+
+void TestRunDemo::initTestCase() {
+    QVERIFY(m_root.isValid());
+    m_build = m_root.filePath(QStringLiteral("build"));
+    QVERIFY(QDir().mkpath(m_build + QStringLiteral("/demo/backend")));
+    QVERIFY(QDir().mkpath(m_build + QStringLiteral("/src/app")));
+    QVERIFY(QFile::link(QStringLiteral(MH_DEMO_BACKEND),
+                        m_build + QStringLiteral("/demo/backend/movement-health-demo-backend")));
+    QFile app(m_build + QStringLiteral("/src/app/movement-health"));
+    QVERIFY(app.open(QIODevice::WriteOnly));
+    app.write(stubApp);
+    app.close();
+    QVERIFY(app.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString backendOnly = m_root.filePath(QStringLiteral("backend-only/demo/backend"));
+    QVERIFY(QDir().mkpath(backendOnly));
+    QVERIFY(QFile::link(QStringLiteral(MH_DEMO_BACKEND),
+                        backendOnly + QStringLiteral("/movement-health-demo-backend")));
+    m_tmp = m_root.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(m_tmp));
+    m_report = m_root.filePath(QStringLiteral("report"));
+}
+
+void TestRunDemo::init() {
+    QFile::remove(m_report);
+    QFile::remove(m_report + QStringLiteral(".release"));
+}
+
+void TestRunDemo::start(const QStringList& arguments) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), m_tmp);
+    environment.insert(QStringLiteral("MH_STUB_REPORT"), m_report);
+    m_runDemo.setProcessEnvironment(environment);
+    // Its own process group, so that a Ctrl-C can be sent to the whole of it.
+    m_runDemo.setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_runDemo.start(QStringLiteral(MH_RUN_DEMO), arguments);
+    QVERIFY(m_runDemo.waitForStarted());
+}
+
+Report TestRunDemo::waitForReport() {
+    if (!QTest::qWaitFor([&] { return QFile::exists(m_report); }, 20000))
+        return {};
+    QFile file(m_report);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast(); // after the final newline
+    const QString settings = lines.takeLast();
+    const QString mode = lines.takeLast();
+    return {lines, mode, Json::parse(settings.toStdString(), nullptr, false)};
+}
+
+void TestRunDemo::verifyCleanedUp(const Json& settings) {
+    const auto port =
+        QUrl(QString::fromStdString(settings["apiBaseUrl"].get<std::string>())).port();
+    QVERIFY(refusesConnections(static_cast<quint16>(port)));
+    QVERIFY2(QDir(m_tmp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             "run-demo left its temporary folder behind");
+}
+
+void TestRunDemo::handsTheShellALiveBackendAndCleansUp() {
+    start({m_build, QStringLiteral("--screenshot"), QStringLiteral("a file.png")});
+    const Report report = waitForReport();
+    QCOMPARE(report.arguments.size(), 4);
+    QCOMPARE(report.arguments[0], QStringLiteral("--settings"));
+    QVERIFY(report.arguments[1].startsWith(m_tmp + QLatin1Char('/')));
+    QCOMPARE(report.arguments.sliced(2),
+             (QStringList{QStringLiteral("--screenshot"), QStringLiteral("a file.png")}));
+    QCOMPARE(report.mode, QStringLiteral("600"));
+    QCOMPARE(QFileInfo(QFileInfo(report.arguments[1]).path()).permissions() & 0x0077,
+             QFile::Permissions());
+
+    const Json& settings = report.settings;
+    QVERIFY(settings.is_object());
+    QCOMPARE(settings.size(), 4u);
+    const auto field = [&](const char* key) {
+        return QString::fromStdString(settings.value(key, std::string()));
+    };
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{48}$")).match(field("apiKey")).hasMatch());
+    QCOMPARE(field("userId"), QStringLiteral("demo-user"));
+    QCOMPARE(field("startingPage"), QStringLiteral("directory"));
+    QVERIFY(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+$"))
+                .match(field("apiBaseUrl"))
+                .hasMatch());
+
+    QNetworkAccessManager network;
+    const QUrl list(field("apiBaseUrl") + QStringLiteral("/api/v1/assessments"));
+    QCOMPARE(
+        httpRequest(network, "GET", list, {{"authorization", "Apikey " + field("apiKey").toUtf8()}})
+            .status,
+        200);
+    QCOMPARE(httpRequest(network, "GET", list).status, 401);
+    QVERIFY(QFileInfo(m_build + QStringLiteral("/demo-media")).isDir());
+
+    QFile release(m_report + QStringLiteral(".release"));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QVERIFY(m_runDemo.waitForFinished(20000));
+    QCOMPARE(m_runDemo.exitCode(), 3); // the shell's own exit code
+    const QByteArray hint = m_runDemo.readAllStandardError();
+    QVERIFY2(hint.contains(field("apiBaseUrl").toUtf8()) && hint.contains("curl"), hint);
+    QVERIFY2(!hint.contains(field("apiKey").toUtf8()), "the key was printed");
+    verifyCleanedUp(settings);
+}
+
+void TestRunDemo::ctrlCStopsEverything() {
+    start({m_build});
+    const Report report = waitForReport();
+    QVERIFY(report.settings.is_object());
+    ::kill(-static_cast<pid_t>(m_runDemo.processId()), SIGINT);
+    QVERIFY(m_runDemo.waitForFinished(20000));
+    QCOMPARE(m_runDemo.exitCode(), 130);
+    verifyCleanedUp(report.settings);
+}
+
+void TestRunDemo::refusesToRun_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("no build folder") << QStringList{} << 2;
+    QTest::newRow("build folder missing") << QStringList{m_root.filePath("none")} << 2;
+    QTest::newRow("backend not built") << QStringList{m_root.filePath("tmp")} << 1;
+    QTest::newRow("shell not built") << QStringList{m_root.filePath("backend-only")} << 1;
+}
+
+void TestRunDemo::refusesToRun() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+
+    start(arguments);
+    QVERIFY(m_runDemo.waitForFinished(20000));
+    QCOMPARE(m_runDemo.exitCode(), exitCode);
+    QVERIFY(!m_runDemo.readAllStandardError().isEmpty());
+    QVERIFY(QDir(m_tmp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+QTEST_GUILESS_MAIN(TestRunDemo)
+#include "tst_run_demo.moc"
