@@ -1,0 +1,71 @@
+#include "api/http_transport.h"
+
+#include "api/http_error.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace mh {
+
+namespace {
+
+// The URL as it may appear in an error: the query can hold the user id.
+QString describe(const QByteArray& method, const QUrl& url) {
+    return QString::fromLatin1(method) + QLatin1Char(' ') +
+           url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
+// Errors of the connection or of a malformed or cut-off reply. The others only restate the
+// HTTP status, and Qt's mapping of statuses to them is uneven (400 is a protocol error).
+bool isTransportFailure(QNetworkReply::NetworkError error) {
+    return (error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError) ||
+           error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
+}
+
+QNetworkRequest makeRequest(const QUrl& url, const HttpHeaders& headers) {
+    QNetworkRequest request(url);
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    // The API key must not follow a redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    // Replies carry the user's data: never served from or written to a disk cache.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    return request;
+}
+
+} // namespace
+
+QCoro::Task<HttpReply> HttpTransport::get(QUrl url, HttpHeaders headers) const {
+    return send("GET", std::move(url), {}, std::move(headers));
+}
+
+QCoro::Task<HttpReply> HttpTransport::post(QUrl url, QByteArray body, HttpHeaders headers) const {
+    return send("POST", std::move(url), std::move(body), std::move(headers));
+}
+
+QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArray body,
+                                           HttpHeaders headers) const {
+    if (!url.isValid() || url.host().isEmpty())
+        throw HttpError(describe(method, url) + QStringLiteral(" failed: the URL has no host"));
+
+    const QNetworkRequest request = makeRequest(url, headers);
+    QNetworkReply* reply =
+        method == "POST" ? m_network->post(request, body) : m_network->get(request);
+    co_await reply;
+    reply->deleteLater();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || isTransportFailure(reply->error()))
+        throw HttpError(describe(method, url) + QStringLiteral(" failed: ") + reply->errorString());
+
+    co_return HttpReply{.status = status.toInt(),
+                        .body = reply->readAll(),
+                        .contentType = reply->rawHeader("content-type")};
+}
+
+} // namespace mh

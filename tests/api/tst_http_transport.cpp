@@ -1,0 +1,197 @@
+#include "api/http_error.h"
+#include "api/http_transport.h"
+#include "await_task.h"
+#include "test_backend.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace mh;
+using namespace mh::test;
+
+namespace {
+const QString stretchName = QStringLiteral("Étirement du mollet – côté gauche");
+} // namespace
+
+class TestHttpTransport : public QObject {
+    Q_OBJECT
+
+    QNetworkAccessManager m_network;
+
+    HttpReply get(const QString& url, HttpHeaders headers = {}) {
+        return awaitTask(HttpTransport(m_network).get(QUrl(url), std::move(headers)));
+    }
+
+private slots:
+    void bodyTextFollowsTheCharset_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+
+        const QByteArray utf8 = stretchName.toUtf8();
+        const QByteArray latin1 = QStringLiteral("côté gauche").toLatin1();
+        QTest::newRow("utf-8 named")
+            << QByteArray("application/json; charset=utf-8") << utf8 << stretchName;
+        QTest::newRow("json without charset is utf-8")
+            << QByteArray("application/json") << utf8 << stretchName;
+        QTest::newRow("json suffix without charset is utf-8")
+            << QByteArray("application/problem+json") << utf8 << stretchName;
+        QTest::newRow("quoted upper-case charset")
+            << QByteArray("text/plain;charset=\"UTF-8\"") << utf8 << stretchName;
+        QTest::newRow("latin-1 named on json") << QByteArray("application/json; charset=ISO-8859-1")
+                                               << latin1 << QStringLiteral("côté gauche");
+        QTest::newRow("text without charset is latin-1")
+            << QByteArray("text/plain") << latin1 << QStringLiteral("côté gauche");
+        QTest::newRow("no content type is latin-1")
+            << QByteArray() << latin1 << QStringLiteral("côté gauche");
+        QTest::newRow("ascii") << QByteArray("text/plain; charset=us-ascii")
+                               << QByteArray("plain\xff") << QStringLiteral("plain\ufffd");
+    }
+
+    void bodyTextFollowsTheCharset() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        TestBackend backend;
+        backend.setReply("GET", "/text", {.status = 200, .body = body, .contentType = contentType});
+
+        const HttpReply reply = get(backend.baseUrl() + "/text");
+
+        QCOMPARE(reply.body, body);
+        QCOMPARE(reply.contentType, contentType);
+        QCOMPARE(reply.text(), text);
+    }
+
+    void everyStatusIsAReply_data() {
+        QTest::addColumn<int>("status");
+        for (int status : {201, 204, 299, 400, 401, 404, 418, 500, 503})
+            QTest::addRow("%d", status) << status;
+    }
+
+    void everyStatusIsAReply() {
+        QFETCH(int, status);
+        TestBackend backend;
+        const QByteArray body = status == 204 ? QByteArray() : QByteArray("{\"why\": 1}");
+        backend.setReply("GET", "/x", {.status = status, .body = body});
+
+        const HttpReply reply = get(backend.baseUrl() + "/x");
+
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.body, body);
+    }
+
+    void headersAndBodyAreSent() {
+        TestBackend backend;
+        backend.setReply("GET", "/g", {.body = "{}"});
+        backend.setReply("POST", "/p", {.body = "{}"});
+        const HttpHeaders headers{{"Authorization", "Apikey k1"}, {"X-Extra", "two words"}};
+
+        get(backend.baseUrl() + "/g?a=1", headers);
+        const QByteArray body = stretchName.toUtf8();
+        awaitTask(HttpTransport(m_network).post(QUrl(backend.baseUrl() + "/p"), body,
+                                                {{"content-type", "application/json"}}));
+
+        const QList<ReceivedRequest> requests = backend.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].method, "GET");
+        QCOMPARE(requests[0].query.queryItemValue("a"), "1");
+        QCOMPARE(requests[0].header("authorization"), "Apikey k1");
+        QCOMPARE(requests[0].header("x-extra"), "two words");
+        QCOMPARE(requests[1].method, "POST");
+        QCOMPARE(requests[1].header("Content-Type"), "application/json");
+        QCOMPARE(requests[1].body, body);
+        QVERIFY(!requests[1].hasHeader("authorization"));
+    }
+
+    void failuresWithoutAReplyRaiseHttpError_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected"); // part of the message
+
+        const quint16 closedPort = [] {
+            TestBackend gone;
+            return gone.port();
+        }();
+        QTest::newRow("nothing listening")
+            << QStringLiteral("http://127.0.0.1:%1/api/v1/assessment_values?user_id=secret-user")
+                   .arg(closedPort)
+            << "refused";
+        QTest::newRow("no host") << "/api/v1/assessment_values?user_id=secret-user"
+                                 << "the URL has no host";
+        QTest::newRow("empty host") << "http:///api/v1/assessment_values?user_id=secret-user"
+                                    << "the URL has no host";
+    }
+
+    void failuresWithoutAReplyRaiseHttpError() {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        try {
+            get(url);
+            QFAIL("no error");
+        } catch (const HttpError& error) {
+            QVERIFY2(error.message().contains(expected, Qt::CaseInsensitive),
+                     qPrintable(error.message()));
+            QVERIFY2(error.message().startsWith("GET "), qPrintable(error.message()));
+            QCOMPARE(error.status(), 0);
+            // The query holds the user id and stays out of messages.
+            QVERIFY(!error.message().contains("secret-user"));
+        }
+    }
+
+    void aReplyCutOffHalfWayIsAFailure() {
+        TestBackend backend;
+        backend.setReply("GET", "/video", {.body = QByteArray(64 * 1024, 'v')},
+                         Delivery::cutOffHalfWay);
+        QVERIFY_THROWS_EXCEPTION(HttpError, get(backend.baseUrl() + "/video"));
+        QCOMPARE(backend.requests().size(), 1);
+    }
+
+    void aRedirectIsFollowedWithinItsOriginOnly() {
+        TestBackend backend;
+        TestBackend elsewhere;
+        backend.setReply("GET", "/moved", {.status = 302, .headers = {{"Location", "/here"}}});
+        backend.setReply("GET", "/here", {.body = "here"});
+        backend.setReply("GET", "/away",
+                         {.status = 302, .headers = {{"Location", elsewhere.baseUrl().toUtf8()}}});
+        const HttpHeaders key{{"Authorization", "Apikey k1"}};
+
+        QCOMPARE(get(backend.baseUrl() + "/moved", key).body, "here");
+        QCOMPARE(backend.requests().last().header("authorization"), "Apikey k1");
+
+        // The API key must not reach another origin.
+        QVERIFY_THROWS_EXCEPTION(HttpError, get(backend.baseUrl() + "/away", key));
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    void anUntrustedCertificateIsRefused() {
+        TestBackend backend(Security::untrustedTls);
+        backend.setReply("GET", "/x", {.body = "{}"});
+        try {
+            get(backend.baseUrl() + "/x");
+            QFAIL("a self-signed certificate was accepted");
+        } catch (const HttpError& error) {
+            QCOMPARE(error.status(), 0);
+        }
+        // The handshake failed, so no request reached the handler.
+        QVERIFY(backend.requests().isEmpty());
+    }
+
+    void aHeldReplyArrivesOnlyWhenReleased() {
+        TestBackend backend;
+        backend.setReply("GET", "/slow", {.body = "late"}, Delivery::held);
+
+        std::optional<HttpReply> reply;
+        auto task = HttpTransport(m_network).get(QUrl(backend.baseUrl() + "/slow"), {});
+        task.then([&](HttpReply r) { reply = std::move(r); });
+        QTRY_COMPARE(backend.heldCount(), 1);
+        QTest::qWait(50);
+        QVERIFY(!reply);
+
+        backend.releaseHeld();
+        QTRY_VERIFY(reply.has_value());
+        QCOMPARE(reply->body, "late");
+        QCOMPARE(backend.heldCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpTransport)
+#include "tst_http_transport.moc"
