@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/json_lines_result_channel.h"
+#include "state/state.h"
+#include "ui/bridge/module_runtime.h"
+
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QSocketNotifier>
+
+namespace mh {
+
+// A stand-in host app: the module in a phone-sized window, talking JSON Lines on standard
+// input and output.
+class DesktopShell : public QObject {
+    Q_OBJECT
+public:
+    DesktopShell();
+
+    // Sends the settings text as "getResult", as a host does once the module listens.
+    void sendSettings(const QString& settings);
+    // Loads the window; false when the QML failed to load.
+    bool show();
+    // Writes a PNG of the window once the first frames are on screen, then quits.
+    void screenshotAndQuit(const QString& file);
+    QQmlApplicationEngine& engine() { return m_engine; }
+
+private:
+    void readInput();
+
+    Container m_container;
+    QFile m_output;
+    JsonLinesResultChannel m_channel{&m_output};
+    ModuleRuntime m_runtime{m_container};
+    QQmlApplicationEngine m_engine;
+    QSocketNotifier m_input{0, QSocketNotifier::Read};
+};
+
+} // namespace mh

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "state/state.h"
+#include "ui/bridge/variants.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace mh {
+
+// One watched holder as a page sees it. It keeps the holder alive while it exists.
+class Binding {
+public:
+    virtual ~Binding() = default;
+    virtual QVariant value() const = 0;
+    virtual bool loading() const = 0;
+    virtual bool hasError() const = 0;
+    virtual QObject* controller() const = 0;
+};
+
+using BindingFactory = std::function<std::unique_ptr<Binding>(
+    Container& container, const QVariant& argument, std::function<void()> onChange)>;
+
+namespace detail {
+
+template <typename V> struct ValueView {
+    static QVariant value(const V& v) { return toVariant(v); }
+    static bool loading(const V&) { return false; }
+    static bool hasError(const V&) { return false; }
+};
+
+template <typename T> struct ValueView<AsyncValue<T>> {
+    static QVariant value(const AsyncValue<T>& v) {
+        return v.hasValue() ? toVariant(v.value()) : QVariant();
+    }
+    static bool loading(const AsyncValue<T>& v) { return v.isLoading(); }
+    static bool hasError(const AsyncValue<T>& v) { return v.hasError(); }
+};
+
+template <typename P> class ProviderBinding final : public Binding {
+    using View = ValueView<typename P::Value>;
+
+public:
+    ProviderBinding(Container& container, const P& provider, std::function<void()> onChange)
+        : m_subscription(container.subscribe(provider, std::move(onChange)))
+        , m_node(container.node(provider)) {}
+
+    QVariant value() const override {
+        try {
+            return View::value(m_node->value());
+        } catch (...) {
+            return {};
+        }
+    }
+    bool loading() const override {
+        try {
+            return View::loading(m_node->value());
+        } catch (...) {
+            return false;
+        }
+    }
+    bool hasError() const override {
+        try {
+            return View::hasError(m_node->value());
+        } catch (...) {
+            return true; // a plain holder whose build failed
+        }
+    }
+    QObject* controller() const override {
+        if constexpr (requires { m_node->notifier(); })
+            return &m_node->notifier();
+        else
+            return nullptr;
+    }
+
+private:
+    SubscriptionHandle m_subscription;
+    std::shared_ptr<typename P::Node> m_node;
+};
+
+} // namespace detail
+
+template <typename P> BindingFactory bindingFor(const P& provider) {
+    return [&provider](Container& container, const QVariant&, std::function<void()> onChange) {
+        return std::make_unique<detail::ProviderBinding<P>>(container, provider,
+                                                            std::move(onChange));
+    };
+}
+
+// A family's member is chosen by the page's argument, converted by argumentOf.
+template <typename F, typename ArgumentOf>
+BindingFactory bindingForFamily(const F& family, ArgumentOf argumentOf) {
+    return [&family, argumentOf](Container& container, const QVariant& argument,
+                                 std::function<void()> onChange) -> std::unique_ptr<Binding> {
+        const auto member = family(argumentOf(argument));
+        using Member = std::decay_t<decltype(member)>;
+        return std::make_unique<detail::ProviderBinding<Member>>(container, member,
+                                                                 std::move(onChange));
+    };
+}
+
+} // namespace mh

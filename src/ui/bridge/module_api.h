@@ -1,0 +1,58 @@
+#pragma once
+
+#include "state/state.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace mh {
+
+// The module as its QML sees it: the app configuration, the palette and text roles, the
+// dashboard's items, the usage counters and the way out. Values follow the host's settings.
+class ModuleApi : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Module)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantMap app READ app NOTIFY appChanged)
+    Q_PROPERTY(QVariantMap colors READ colors NOTIFY colorsChanged)
+    Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged)
+    Q_PROPERTY(QStringList dashboardItems READ dashboardItems NOTIFY dashboardItemsChanged)
+    Q_PROPERTY(QObject* usage READ usage CONSTANT)
+
+public:
+    explicit ModuleApi(Container& container, QObject* parent = nullptr);
+    static ModuleApi* create(QQmlEngine* engine, QJSEngine*);
+
+    QVariantMap app() const { return m_app; }
+    QVariantMap colors() const { return m_colors; }
+    QVariantMap text() const { return m_text; }
+    QStringList dashboardItems() const { return m_dashboardItems; }
+    QObject* usage() const;
+
+    Q_INVOKABLE void exitSDK();
+
+signals:
+    void appChanged();
+    void colorsChanged();
+    void textChanged();
+    void dashboardItemsChanged();
+
+private:
+    void updateApp();
+    void updateColors();
+    void updateText();
+    void updateDashboardItems();
+
+    Container& m_container;
+    std::vector<SubscriptionHandle> m_subscriptions;
+    QVariantMap m_app;
+    QVariantMap m_colors;
+    QVariantMap m_text;
+    QStringList m_dashboardItems;
+};
+
+} // namespace mh

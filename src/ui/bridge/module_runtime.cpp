@@ -1,0 +1,36 @@
+#include "ui/bridge/module_runtime.h"
+
+#include <QQmlEngine>
+
+#include <stdexcept>
+
+namespace mh {
+
+namespace {
+constexpr char kRuntimeProperty[] = "mhModuleRuntime";
+}
+
+ModuleRuntime::ModuleRuntime(Container& container, QObject* parent)
+    : QObject(parent)
+    , m_container(container) {}
+
+void ModuleRuntime::install(QQmlEngine& engine) {
+    // The module's QML is compiled into the binary under qrc:/MovementHealth.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setProperty(kRuntimeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+ModuleRuntime& ModuleRuntime::of(QQmlEngine* engine) {
+    auto* runtime =
+        engine ? qobject_cast<ModuleRuntime*>(engine->property(kRuntimeProperty).value<QObject*>())
+               : nullptr;
+    if (!runtime)
+        throw std::logic_error("the QML engine has no module runtime");
+    return *runtime;
+}
+
+ModuleRuntime& ModuleRuntime::of(const QObject* qmlObject) {
+    return of(qmlEngine(qmlObject));
+}
+
+} // namespace mh

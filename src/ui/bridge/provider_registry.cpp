@@ -1,0 +1,24 @@
+#include "ui/bridge/provider_registry.h"
+
+#include "host/usage_data_manager.h"
+
+namespace mh {
+
+ProviderRegistry::ProviderRegistry() {
+    add(QStringLiteral("usageDataManagerProvider"), bindingFor(usageDataManagerProvider));
+}
+
+void ProviderRegistry::add(const QString& name, BindingFactory factory) {
+    m_factories.insert(name, std::move(factory));
+}
+
+std::unique_ptr<Binding> ProviderRegistry::bind(const QString& name, Container& container,
+                                                const QVariant& argument,
+                                                std::function<void()> onChange) const {
+    const auto it = m_factories.find(name);
+    if (it == m_factories.end())
+        return nullptr;
+    return (*it)(container, argument, std::move(onChange));
+}
+
+} // namespace mh

@@ -1,0 +1,23 @@
+import QtQuick
+import MovementHealth
+import QtQuick.Controls
+
+// Shown when the starting page needs an id that the host did not send.
+Page {
+    property string routeName: "empty-keys"
+
+    background: Rectangle {
+        color: "white"
+    }
+
+    Text {
+        objectName: "emptyKeysText"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "apiKey & userId params are required"
+        font: Module.text.bodyLarge
+        color: Module.app.textColor
+    }
+}

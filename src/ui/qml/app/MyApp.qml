@@ -1,0 +1,45 @@
+import QtQuick
+import MovementHealth
+import QtQuick.Controls
+
+// The root of the module. A new starting page from the host starts a new page stack; other
+// changes restyle the pages already open.
+Item {
+    id: root
+
+    property string stackKey: ""
+    readonly property alias stack: stack
+
+    // Back one page, or out of the module from its only page.
+    function back() {
+        if (stack.depth > 1)
+            stack.pop();
+        else
+            Module.exitSDK();
+    }
+
+    function startOver() {
+        const app = Module.app;
+        if (app.key === stackKey)
+            return;
+        stackKey = app.key;
+        stack.clear(StackView.Immediate);
+        stack.push(Routes.page(app.initialRoute), Routes.arguments(app.initialRoute, app.initialRouteId), StackView.Immediate);
+    }
+
+    Component.onCompleted: startOver()
+
+    Connections {
+        function onAppChanged() {
+            root.startOver();
+        }
+
+        target: Module
+    }
+
+    StackView {
+        id: stack
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import MovementHealth
+import QtQuick.Controls
+
+// Stands in for a page that is not built yet, so that every route can be opened.
+Page {
+    id: page
+
+    property string routeName
+    property var pageId
+
+    background: Rectangle {
+        color: "white"
+    }
+
+    header: Rectangle {
+        height: 56
+        color: Module.app.appBarBackground
+
+        Text {
+            anchors.centerIn: parent
+            text: page.routeName
+            font: Module.app.appBarTitleFont
+            color: Module.app.appBarForeground
+        }
+    }
+
+    Text {
+        objectName: "placeholderRouteName"
+        anchors.centerIn: parent
+        text: page.routeName
+        font: Module.text.headlineSmall
+        color: Module.app.textColor
+    }
+}

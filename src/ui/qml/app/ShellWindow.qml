@@ -1,0 +1,31 @@
+import QtQuick
+import MovementHealth
+import QtQuick.Window
+
+// The desktop stand-in for the host app's view: a phone-sized window around the module.
+Window {
+    id: window
+
+    width: 375
+    height: 812
+    visible: true
+    title: Module.app.title
+    color: "white"
+    onClosing: close => {
+        close.accepted = false;
+        app.back();
+    }
+
+    MyApp {
+        id: app
+
+        anchors.fill: parent
+        focus: true
+    }
+
+    // The platform's back button.
+    Shortcut {
+        sequence: "Esc"
+        onActivated: app.back()
+    }
+}

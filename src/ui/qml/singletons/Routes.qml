@@ -1,0 +1,26 @@
+pragma Singleton
+import QtQuick
+import MovementHealth
+
+// The page file of each route name, for the first page of the module (singletons live in a
+// folder of their own so that no page folder sees them as a plain type). Pages push each other
+// directly; this table only serves the start.
+QtObject {
+    readonly property var files: ({
+            "directory": "../directory/DirectoryPage.qml",
+            "empty-keys": "../app/ErrorEmptyKeysPage.qml"
+        })
+
+    function page(name) {
+        return Qt.resolvedUrl(files[name] ?? "../app/PlaceholderPage.qml");
+    }
+
+    function arguments(name, id) {
+        const args = {
+            "routeName": name
+        };
+        if (id !== undefined && id !== null)
+            args.pageId = id;
+        return args;
+    }
+}
