@@ -19,6 +19,8 @@ Window {
     MyApp {
         id: app
 
+        objectName: "moduleApp"
+
         anchors.fill: parent
         focus: true
     }
