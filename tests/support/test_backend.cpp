@@ -108,7 +108,13 @@ QString TestBackend::baseUrl() const {
 
 void TestBackend::setReply(const QString& method, const QString& path, CannedReply reply,
                            Delivery delivery) {
-    m_routes.insert(routeKey(method, path), Route{std::move(reply), delivery});
+    m_routes.insert(routeKey(method, path), Route{{std::move(reply)}, delivery});
+}
+
+void TestBackend::setReplySequence(const QString& method, const QString& path,
+                                   QList<CannedReply> replies) {
+    Q_ASSERT(!replies.isEmpty());
+    m_routes.insert(routeKey(method, path), Route{std::move(replies)});
 }
 
 void TestBackend::setResult(const QString& method, const QString& path, const Json& result) {
@@ -133,8 +139,8 @@ void TestBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
     const QString key = routeKey(received.method, received.path);
     m_requests.append(std::move(received));
 
-    const auto route = m_routes.constFind(key);
-    if (route == m_routes.cend()) {
+    const auto route = m_routes.find(key);
+    if (route == m_routes.end()) {
         deliver(responder,
                 CannedReply{.status = 404,
                             .body = "no reply set for " + key.toUtf8(),
@@ -142,11 +148,13 @@ void TestBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
                 Delivery::immediate);
         return;
     }
+    const CannedReply& reply = route->replies.at(qMin(route->served, route->replies.size() - 1));
+    ++route->served;
     if (route->delivery == Delivery::held) {
-        m_held.push_back(std::make_unique<HeldReply>(std::move(responder), route->reply));
+        m_held.push_back(std::make_unique<HeldReply>(std::move(responder), reply));
         return;
     }
-    deliver(responder, route->reply, route->delivery);
+    deliver(responder, reply, route->delivery);
 }
 
 } // namespace mh::test

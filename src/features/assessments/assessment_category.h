@@ -1,0 +1,26 @@
+#pragma once
+
+#include "features/assessments/assessment_info.h"
+#include "foundation/record.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace mh {
+
+// One group on the assessments page; id 0 and an empty name for the fallback group.
+struct AssessmentCategory {
+    qint64 id = 0;
+    QString name;
+    qint64 order = 0;
+    std::vector<AssessmentInfo> assessmentInfos;
+
+    bool operator==(const AssessmentCategory&) const = default;
+
+    QString toString() const;
+};
+
+size_t qHash(const AssessmentCategory& category, size_t seed = 0) noexcept;
+
+} // namespace mh
