@@ -17,9 +17,9 @@ class ModuleApi : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Module)
     QML_SINGLETON
-    Q_PROPERTY(QVariantMap app READ app NOTIFY appChanged)
-    Q_PROPERTY(QVariantMap colors READ colors NOTIFY colorsChanged)
-    Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged)
+    Q_PROPERTY(QVariant app READ app NOTIFY appChanged)
+    Q_PROPERTY(QVariant colors READ colors NOTIFY colorsChanged)
+    Q_PROPERTY(QVariant text READ text NOTIFY textChanged)
     Q_PROPERTY(QStringList dashboardItems READ dashboardItems NOTIFY dashboardItemsChanged)
     Q_PROPERTY(QObject* usage READ usage CONSTANT)
 
@@ -27,9 +27,10 @@ public:
     explicit ModuleApi(Container& container, QObject* parent = nullptr);
     static ModuleApi* create(QQmlEngine* engine, QJSEngine*);
 
-    QVariantMap app() const { return m_app; }
-    QVariantMap colors() const { return m_colors; }
-    QVariantMap text() const { return m_text; }
+    // Plain maps: QML reads them by member name.
+    QVariant app() const { return m_app; }
+    QVariant colors() const { return m_colors; }
+    QVariant text() const { return m_text; }
     QStringList dashboardItems() const { return m_dashboardItems; }
     QObject* usage() const;
 

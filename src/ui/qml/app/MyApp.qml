@@ -8,6 +8,7 @@ Item {
     id: root
 
     property string stackKey: ""
+    readonly property var configuration: Module.app
     readonly property alias stack: stack
 
     // Back one page, or out of the module from its only page.
@@ -19,7 +20,7 @@ Item {
     }
 
     function startOver() {
-        const app = Module.app;
+        const app = configuration;
         if (app.key === stackKey)
             return;
         stackKey = app.key;
@@ -28,14 +29,7 @@ Item {
     }
 
     Component.onCompleted: startOver()
-
-    Connections {
-        function onAppChanged() {
-            root.startOver();
-        }
-
-        target: Module
-    }
+    onConfigurationChanged: startOver()
 
     StackView {
         id: stack

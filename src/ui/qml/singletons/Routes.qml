@@ -1,6 +1,5 @@
 pragma Singleton
-import QtQuick
-import MovementHealth
+import QtQml
 
 // The page file of each route name, for the first page of the module (singletons live in a
 // folder of their own so that no page folder sees them as a plain type). Pages push each other
