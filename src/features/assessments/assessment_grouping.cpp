@@ -7,18 +7,18 @@
 
 namespace mh {
 
-std::vector<Assessment> markCompleted(const std::vector<Assessment>& assessments,
-                                      const std::vector<UserAssessmentValue>& values) {
+std::vector<Assessment> markCompleted(std::vector<Assessment> assessments,
+                                      const std::vector<UserAssessmentValue>& values)
+{
+    // One set of answered ids instead of a scan of the values per assessment.
     QSet<qint64> answered;
     answered.reserve(qsizetype(values.size()));
     for (const UserAssessmentValue& value : values)
         answered.insert(value.assessmentId);
 
-    std::vector<Assessment> marked;
-    marked.reserve(assessments.size());
-    for (const Assessment& assessment : assessments)
-        marked.push_back(assessment.copyWith(answered.contains(assessment.id)));
-    return marked;
+    for (Assessment& assessment : assessments)
+        assessment.isCompleted = answered.contains(assessment.id);
+    return assessments;
 }
 
 namespace {

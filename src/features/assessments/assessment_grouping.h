@@ -12,8 +12,9 @@
 
 namespace mh {
 
-// The assessments in their order, each completed when some stored value names its id.
-std::vector<Assessment> markCompleted(const std::vector<Assessment>& assessments,
+// The assessments in their order, each completed when some stored value names its id. Takes the
+// list by value: a caller that hands over its own list pays for no copy of it.
+std::vector<Assessment> markCompleted(std::vector<Assessment> assessments,
                                       const std::vector<UserAssessmentValue>& values);
 
 // In the order of the wire categories: a category with series gets one entry per series (its

@@ -21,10 +21,10 @@ QCoro::Task<std::vector<Assessment>>
 AssessmentsRepository::fetchAssessments(std::shared_ptr<TavoApi> api, QString userId) {
     try {
         const AssessmentsResource& resource = api->assessmentsResource();
-        const std::vector<Assessment> assessments = co_await resource.getAssessments();
+        std::vector<Assessment> assessments = co_await resource.getAssessments();
         const std::vector<UserAssessmentValue> values =
             co_await resource.getUserAssessmentsValues(userId);
-        co_return markCompleted(assessments, values);
+        co_return markCompleted(std::move(assessments), values);
     } catch (const ApiClientError&) {
         std::throw_with_nested(GetAssessmentsFailure());
     }
@@ -33,13 +33,13 @@ AssessmentsRepository::fetchAssessments(std::shared_ptr<TavoApi> api, QString us
 QCoro::Task<std::vector<AssessmentCategory>>
 AssessmentsRepository::getAssessmentCategories(QString userId) const {
     const std::shared_ptr<TavoApi> api = m_api;
-    const std::vector<Assessment> assessments = co_await fetchAssessments(api, userId);
+    std::vector<Assessment> assessments = co_await fetchAssessments(api, userId);
     try {
         const AssessmentsResource& resource = api->assessmentsResource();
         const AssessmentsDimensions dimensions = co_await resource.getAssessmenstDimensions();
         const std::vector<UserAssessmentValue> values =
             co_await resource.getUserAssessmentsValues(userId);
-        co_return groupAssessments(markCompleted(assessments, values),
+        co_return groupAssessments(markCompleted(std::move(assessments), values),
                                    dimensions.assessmentCategories);
     } catch (const ApiClientError&) {
         std::throw_with_nested(GetAssessmentCategoriesFailure());
