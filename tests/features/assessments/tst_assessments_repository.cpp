@@ -333,7 +333,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(mh::test::CannedReply)
-
 QTEST_GUILESS_MAIN(TestAssessmentsRepository)
 #include "tst_assessments_repository.moc"
