@@ -10,7 +10,7 @@ HttpClient::HttpClient(QNetworkAccessManager& network, QString baseUrl, HttpHead
     , m_baseUrl(std::move(baseUrl))
     , m_headers(std::move(headers)) {}
 
-QUrl HttpClient::urlFor(const QString& path, const QueryParameters& query) const {
+QUrl HttpClient::urlFor(const QString& path, const QueryItems& query) const {
     QString text = m_baseUrl + path;
     const qsizetype scheme = text.indexOf(QStringLiteral(":/"));
     if (scheme >= 0)
@@ -27,7 +27,7 @@ QUrl HttpClient::urlFor(const QString& path, const QueryParameters& query) const
     return QUrl(text);
 }
 
-QCoro::Task<Json> HttpClient::get(QString path, QueryParameters query) const {
+QCoro::Task<Json> HttpClient::get(QString path, QueryItems query) const {
     const QUrl url = urlFor(path, query);
     const HttpReply reply = co_await m_transport.get(url, m_headers);
     const QString where = QStringLiteral("GET ") + url.path();

@@ -16,7 +16,7 @@ class QNetworkAccessManager;
 namespace mh {
 
 // Query parameters in order; a key with several values is repeated once per value.
-using QueryParameters = QList<std::pair<QString, QStringList>>;
+using QueryItems = QList<std::pair<QString, QStringList>>;
 
 // The general-purpose client: a base URL whose path is kept, default headers on every request,
 // JSON replies. A status outside 200-299 raises HttpError. A cheap value: copy it freely.
@@ -29,10 +29,10 @@ public:
     HttpHeaders headers() const { return m_headers; }
 
     // The base URL text and path, "//" collapsed after the scheme, and the query appended.
-    QUrl urlFor(const QString& path, const QueryParameters& query = {}) const;
+    QUrl urlFor(const QString& path, const QueryItems& query = {}) const;
 
     // The reply body parsed as JSON.
-    QCoro::Task<Json> get(QString path, QueryParameters query = {}) const;
+    QCoro::Task<Json> get(QString path, QueryItems query = {}) const;
 
 private:
     HttpTransport m_transport;

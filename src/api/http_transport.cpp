@@ -12,9 +12,12 @@ namespace mh {
 namespace {
 
 // The URL as it may appear in an error: the query can hold the user id.
+QString shownUrl(const QUrl& url) {
+    return url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
 QString describe(const QByteArray& method, const QUrl& url) {
-    return QString::fromLatin1(method) + QLatin1Char(' ') +
-           url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    return QString::fromLatin1(method) + QLatin1Char(' ') + shownUrl(url);
 }
 
 // Errors of the connection or of a malformed or cut-off reply. The others only restate the
@@ -61,7 +64,8 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportFailure(reply->error()))
-        throw HttpError(describe(method, url) + QStringLiteral(" failed: ") + reply->errorString());
+        throw HttpError(describe(method, url) + QStringLiteral(" failed: ") +
+                        reply->errorString().replace(url.toString(), shownUrl(url)));
 
     co_return HttpReply{.status = status.toInt(),
                         .body = reply->readAll(),

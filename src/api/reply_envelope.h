@@ -24,7 +24,7 @@ Json envelopeResult(const Json& reply, const QString& operation);
 // GETs path through client and gives the envelope's "result" as decode turns it into records.
 // operation names the caller's operation ("getUserHealthScore") in the fallback message.
 template <typename Decode>
-auto fetchEnvelopeResult(HttpClient client, QString operation, QString path, QueryParameters query,
+auto fetchEnvelopeResult(HttpClient client, QString operation, QString path, QueryItems query,
                          Decode decode) -> QCoro::Task<std::invoke_result_t<Decode&, const Json&>> {
     try {
         const Json reply = co_await client.get(std::move(path), std::move(query));

@@ -18,7 +18,8 @@ class AssessmentsResource;
 
 // The client of the module's own endpoints. Requests go to the scheme, host and port of the base
 // URL; its path is not kept. The resources are created on first use and kept; each holds only
-// this client, which therefore must outlive their requests.
+// this client. A request in flight touches neither, so the client may be dropped (new keys)
+// while replies are still on their way.
 class TavoApi {
 public:
     using QueryParameters = QMap<QString, QString>;

@@ -36,36 +36,36 @@ private slots:
     void urlText_data() {
         QTest::addColumn<QString>("baseUrl");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QueryParameters>("query");
+        QTest::addColumn<QueryItems>("query");
         QTest::addColumn<QString>("url");
 
         QTest::newRow("path of the base kept")
             << "http://h:1/tenant/v9"
-            << "/api/v1/x" << QueryParameters{} << "http://h:1/tenant/v9/api/v1/x";
+            << "/api/v1/x" << QueryItems{} << "http://h:1/tenant/v9/api/v1/x";
         QTest::newRow("double slash collapsed after the scheme")
             << "https://h/tenant/"
-            << "/api//v1/x" << QueryParameters{} << "https://h/tenant/api/v1/x";
+            << "/api//v1/x" << QueryItems{} << "https://h/tenant/api/v1/x";
         QTest::newRow("list values repeat the key")
             << "http://h"
-            << "/w" << QueryParameters{{"user_id", {"u1"}}, {"tags", {"a", "b"}}}
+            << "/w" << QueryItems{{"user_id", {"u1"}}, {"tags", {"a", "b"}}}
             << "http://h/w?user_id=u1&tags=a&tags=b";
         QTest::newRow("empty list sends nothing")
             << "http://h"
-            << "/w" << QueryParameters{{"tags", {}}} << "http://h/w";
+            << "/w" << QueryItems{{"tags", {}}} << "http://h/w";
         QTest::newRow("query in the base continues with &")
             << "http://h/w?fixed=1"
-            << "" << QueryParameters{{"user_id", {"u1"}}} << "http://h/w?fixed=1&user_id=u1";
+            << "" << QueryItems{{"user_id", {"u1"}}} << "http://h/w?fixed=1&user_id=u1";
         QTest::newRow("reserved characters encoded")
             << "http://h"
-            << "/w" << QueryParameters{{"q", {"a b+c&d=e"}}} << "http://h/w?q=a%20b%2Bc%26d%3De";
+            << "/w" << QueryItems{{"q", {"a b+c&d=e"}}} << "http://h/w?q=a%20b%2Bc%26d%3De";
         QTest::newRow("no base: no host") << ""
-                                          << "/api/v1/x" << QueryParameters{} << "/api/v1/x";
+                                          << "/api/v1/x" << QueryItems{} << "/api/v1/x";
     }
 
     void urlText() {
         QFETCH(QString, baseUrl);
         QFETCH(QString, path);
-        QFETCH(QueryParameters, query);
+        QFETCH(QueryItems, query);
         QFETCH(QString, url);
         const HttpClient client(m_network, baseUrl, {});
         QCOMPARE(client.urlFor(path, query).toString(QUrl::FullyEncoded), url);

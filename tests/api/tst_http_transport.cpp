@@ -141,7 +141,12 @@ private slots:
         TestBackend backend;
         backend.setReply("GET", "/video", {.body = QByteArray(64 * 1024, 'v')},
                          Delivery::cutOffHalfWay);
-        QVERIFY_THROWS_EXCEPTION(HttpError, get(backend.baseUrl() + "/video"));
+        try {
+            get(backend.baseUrl() + "/video?user_id=secret-user");
+            QFAIL("a short body was taken for the whole");
+        } catch (const HttpError& error) {
+            QVERIFY2(!error.message().contains("secret-user"), qPrintable(error.message()));
+        }
         QCOMPARE(backend.requests().size(), 1);
     }
 

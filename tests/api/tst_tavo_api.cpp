@@ -259,6 +259,22 @@ private slots:
         QCOMPARE(dimensions.assessmentCategories[0].assessmentSeries[0].id, 4);
     }
 
+    void aRequestInFlightOutlivesTheClient() {
+        TestBackend backend;
+        backend.setReply("GET", "/api/v1/assessments/3", {.status = 404}, Delivery::held);
+        auto api = std::make_unique<TavoApi>(m_network, "k", backend.baseUrl());
+
+        std::optional<std::optional<Assessment>> result;
+        auto task = api->assessmentsResource().getAssessment(3);
+        task.then([&](std::optional<Assessment> assessment) { result = std::move(assessment); });
+        QTRY_COMPARE(backend.heldCount(), 1);
+        api.reset();
+
+        backend.releaseHeld();
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, std::nullopt);
+    }
+
     void transportFailuresPassThrough() {
         const QString closed = [] {
             TestBackend gone;
