@@ -112,9 +112,9 @@ void TestBackend::setReply(const QString& method, const QString& path, CannedRep
 }
 
 void TestBackend::setReplySequence(const QString& method, const QString& path,
-                                   QList<CannedReply> replies) {
+                                   QList<CannedReply> replies, Delivery delivery) {
     Q_ASSERT(!replies.isEmpty());
-    m_routes.insert(routeKey(method, path), Route{std::move(replies)});
+    m_routes.insert(routeKey(method, path), Route{std::move(replies), delivery});
 }
 
 void TestBackend::setResult(const QString& method, const QString& path, const Json& result) {

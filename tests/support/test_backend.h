@@ -67,7 +67,8 @@ public:
     void setReply(const QString& method, const QString& path, CannedReply reply,
                   Delivery delivery = Delivery::immediate);
     // The nth request of the route gets the nth reply; the last one answers every later request.
-    void setReplySequence(const QString& method, const QString& path, QList<CannedReply> replies);
+    void setReplySequence(const QString& method, const QString& path, QList<CannedReply> replies,
+                          Delivery delivery = Delivery::immediate);
     // 200 with the JSON body {"result": result}.
     void setResult(const QString& method, const QString& path, const Json& result);
 
