@@ -22,7 +22,10 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     , m_router(m_server, options.apiKey)
     , m_media(options.mediaFolder)
     , m_assessmentCatalogue(loadSeed(QStringLiteral("assessments"), baseUrl()))
-    , m_assessments(m_assessmentCatalogue, m_assessmentValues) {
+    , m_assessments(m_assessmentCatalogue, m_assessmentValues)
+    , m_healthScore(BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
+                                       m_assessmentCatalogue),
+                    m_assessmentValues) {
     // Media carry no key: the client fetches them like any public file.
     m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl&, const QHttpServerRequest& request) {
@@ -30,6 +33,7 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
                        return m_media.reply(request.url().path().sliced(prefix));
                    });
     m_assessments.addTo(m_router);
+    m_healthScore.addTo(m_router);
 }
 
 QString DemoBackend::baseUrl() const {

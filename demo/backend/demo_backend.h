@@ -4,6 +4,7 @@
 #include "assessment_catalogue.h"
 #include "assessment_endpoints.h"
 #include "assessment_values_store.h"
+#include "health_score_endpoints.h"
 #include "media_files.h"
 
 #include <QHttpServer>
@@ -37,6 +38,7 @@ private:
     AssessmentValuesStore m_assessmentValues;
     AssessmentCatalogue m_assessmentCatalogue;
     AssessmentEndpoints m_assessments;
+    HealthScoreEndpoints m_healthScore;
 };
 
 } // namespace mh
