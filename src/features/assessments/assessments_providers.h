@@ -3,6 +3,8 @@
 #include "api/api_providers.h"
 #include "features/assessments/assessments_repository.h"
 
+#include <vector>
+
 namespace mh {
 
 // The one repository, made anew with every new API client.
@@ -16,5 +18,12 @@ QCoro::Task<Assessment> loadAssessment(Ref ref, qint64 id);
 // One assessment by id, for the assessment screens.
 inline const Family<qint64, FutureProvider<Assessment>> getAssessmentProvider{
     futureFamily<qint64, Assessment>("getAssessmentProvider", &loadAssessment)};
+
+QCoro::Task<std::vector<AssessmentCategory>> loadAssessmentCategories(Ref ref);
+
+// The grouped list of the assessments page. It reloads when the user id changes and when a
+// submission invalidates it; while it reloads, it keeps showing the previous list.
+inline const FutureProvider<std::vector<AssessmentCategory>> assessmentsProvider{
+    "assessmentsProvider", &loadAssessmentCategories};
 
 } // namespace mh
