@@ -1,11 +1,14 @@
 #include "ui/bridge/provider_registry.h"
 
+#include "features/health_score/health_score_controller.h"
 #include "host/usage_data_manager.h"
+#include "ui/bridge/health_score_variants.h"
 
 namespace mh {
 
 ProviderRegistry::ProviderRegistry() {
     add(QStringLiteral("usageDataManagerProvider"), bindingFor(usageDataManagerProvider));
+    add(QStringLiteral("healthScoreControllerProvider"), bindingFor(healthScoreControllerProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {
