@@ -1,0 +1,24 @@
+#pragma once
+
+#include "media/file_cache.h"
+#include "media/video_player_service.h"
+
+namespace mh {
+
+// Players on the cached file of a URL when there is one; otherwise on the network URL, while
+// the cache downloads the clip for the next time.
+class CachedVideoPlayerService final : public VideoPlayerService {
+public:
+    CachedVideoPlayerService(std::shared_ptr<FileCache> cache, VideoPlayerFactory makePlayer);
+
+    // Fails with the general exception "Failed to load video".
+    QCoro::Task<std::shared_ptr<VideoPlayer>> getControllerForVideo(const QString& url) override;
+
+private:
+    std::shared_ptr<VideoPlayer> playerFor(const QString& url);
+
+    std::shared_ptr<FileCache> m_cache;
+    VideoPlayerFactory m_makePlayer;
+};
+
+} // namespace mh

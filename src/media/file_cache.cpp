@@ -1,0 +1,144 @@
+#include "media/file_cache.h"
+
+#include "media/file_download.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace mh {
+
+namespace {
+
+// A hash and an optional extension. Temporary files of downloads under way, and anything else
+// in the folder, never match.
+bool isCacheFileName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}(\\.[a-z0-9]{1,5})?$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString extensionOf(const QUrl& url) {
+    static const QRegularExpression shortAlphanumeric(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    const QString suffix = QFileInfo(url.path()).suffix();
+    return shortAlphanumeric.match(suffix).hasMatch() ? QLatin1Char('.') + suffix.toLower()
+                                                      : QString();
+}
+
+} // namespace
+
+QString FileCache::defaultDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/media");
+}
+
+FileCache::FileCache(std::shared_ptr<QNetworkAccessManager> network, const QString& directory,
+                     qint64 maxBytes, QObject* parent)
+    : QObject(parent)
+    , m_network(std::move(network))
+    , m_directory(QDir::cleanPath(directory))
+    , m_maxBytes(maxBytes) {
+    removeLeftovers();
+}
+
+FileCache::~FileCache() {
+    // Waiters get none; they hold only the shared result, never this cache.
+    const auto pending = std::exchange(m_pending, {});
+    for (const auto& entry : pending) {
+        delete entry.download;
+        auto completion = entry.completion;
+        completion.finish(std::nullopt);
+    }
+}
+
+QString FileCache::filePath(const QString& url) const {
+    const QByteArray hash = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256);
+    return m_directory + QLatin1Char('/') + QString::fromLatin1(hash.toHex()) +
+           extensionOf(QUrl(url));
+}
+
+std::optional<QString> FileCache::lookup(const QString& url) {
+    const QString path = filePath(url);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    markUsed(path);
+    return path;
+}
+
+QCoro::Task<std::optional<QString>> FileCache::download(const QString& url) {
+    if (const auto pending = m_pending.constFind(url); pending != m_pending.constEnd())
+        return pending->completion.wait();
+
+    Completion<std::optional<QString>> completion;
+    const QString path = filePath(url);
+    const QUrl source(url);
+    const bool downloadable = source.isValid() && (source.scheme() == QLatin1String("http") ||
+                                                   source.scheme() == QLatin1String("https"));
+    if (QFileInfo(path).isFile()) {
+        completion.finish(path);
+    } else if (!downloadable || !QDir().mkpath(m_directory)) {
+        completion.finish(std::nullopt);
+    } else {
+        QNetworkRequest request(source);
+        // The clip is kept here; a second copy in the network layer's own cache would be waste.
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        auto* download = new FileDownload(m_network->get(request), path, this);
+        connect(download, &FileDownload::finished, this,
+                [this, url](bool stored) { finishDownload(url, stored); });
+        m_pending.insert(url, Pending{download, completion});
+    }
+    return completion.wait();
+}
+
+void FileCache::finishDownload(const QString& url, bool stored) {
+    Pending pending = m_pending.take(url);
+    pending.download->deleteLater(); // it is still inside its reply's signal
+    const QString path = filePath(url);
+    if (stored) {
+        markUsed(path);
+        evict();
+    }
+    pending.completion.finish(stored ? std::optional(path) : std::nullopt);
+}
+
+void FileCache::markUsed(const QString& path) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_lastMark = m_lastMark.isValid() && now <= m_lastMark ? m_lastMark.addMSecs(1) : now;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.setFileTime(m_lastMark, QFileDevice::FileModificationTime);
+}
+
+void FileCache::evict() {
+    const QFileInfoList files =
+        QDir(m_directory).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time); // newest first
+    qint64 total = 0;
+    bool newest = true;
+    for (const QFileInfo& file : files) {
+        if (!isCacheFileName(file.fileName()))
+            continue;
+        total += file.size();
+        // The newest file stays even when it alone is over the cap: it is about to be played.
+        if (total > m_maxBytes && !newest)
+            QFile::remove(file.filePath());
+        newest = false;
+    }
+}
+
+void FileCache::removeLeftovers() {
+    // Temporary files of downloads that a crash interrupted; none of this cache's is under way.
+    static const QRegularExpression temporary(QStringLiteral("^[0-9a-f]{64}[.a-z0-9]*\\..+$"));
+    const QDir dir(m_directory);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString name = file.fileName();
+        if (!isCacheFileName(name) && temporary.match(name).hasMatch())
+            QFile::remove(file.filePath());
+    }
+}
+
+} // namespace mh

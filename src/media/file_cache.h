@@ -1,0 +1,67 @@
+#pragma once
+
+#include "media/completion.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace mh {
+
+class FileDownload;
+
+// Downloaded media kept between runs: one directory, one file per URL. A file's name is the
+// SHA-256 of its URL (plus a short extension taken from the URL's path), so that no URL can
+// choose where its file goes. Files take their name only when complete; when the files pass the
+// size cap, the least recently used go first.
+class FileCache : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 defaultMaxBytes = 512LL * 1024 * 1024;
+    // "media" under the platform's cache location.
+    static QString defaultDirectory();
+
+    FileCache(std::shared_ptr<QNetworkAccessManager> network,
+              const QString& directory = defaultDirectory(), qint64 maxBytes = defaultMaxBytes,
+              QObject* parent = nullptr);
+    ~FileCache() override;
+
+    QString directory() const { return m_directory; }
+    // Where the file of url lives when it is cached.
+    QString filePath(const QString& url) const;
+
+    // The local file of url, marked as just used; none when url is not cached.
+    std::optional<QString> lookup(const QString& url);
+
+    // Downloads url into the cache, or joins its download under way. Gives the local file, or
+    // none when the download failed (the next call tries again). Only http and https URLs are
+    // downloaded; a cached URL gives its file without a download.
+    QCoro::Task<std::optional<QString>> download(const QString& url);
+
+private:
+    struct Pending {
+        FileDownload* download = nullptr;
+        Completion<std::optional<QString>> completion;
+    };
+
+    void finishDownload(const QString& url, bool stored);
+    // Sets the file's modification time, the order of eviction, to a time after every earlier
+    // mark of this cache.
+    void markUsed(const QString& path);
+    void evict();
+    void removeLeftovers();
+
+    std::shared_ptr<QNetworkAccessManager> m_network;
+    QString m_directory;
+    qint64 m_maxBytes;
+    QHash<QString, Pending> m_pending;
+    QDateTime m_lastMark;
+};
+
+} // namespace mh

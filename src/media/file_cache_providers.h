@@ -1,0 +1,22 @@
+#pragma once
+
+#include "api/network_provider.h"
+#include "media/file_cache.h"
+
+#include <optional>
+
+namespace mh {
+
+// The device-wide cache of downloaded media.
+inline const Provider<std::shared_ptr<FileCache>> fileCacheProvider{
+    "fileCacheProvider",
+    [](Ref& ref) { return std::make_shared<FileCache>(ref.read(networkAccessManagerProvider)); },
+    Lifetime::KeepAlive};
+
+// The cached file of url, or none; a missing file starts its download in the background.
+QCoro::Task<std::optional<QString>> cachedFile(Ref ref, QString url);
+
+inline const Family<QString, FutureProvider<std::optional<QString>>> cachedFileProvider{
+    futureFamily<QString, std::optional<QString>>("cachedFileProvider", &cachedFile)};
+
+} // namespace mh

@@ -1,0 +1,53 @@
+#include "media/file_download.h"
+
+#include <QNetworkReply>
+
+namespace mh {
+
+FileDownload::FileDownload(QNetworkReply* reply, const QString& target, QObject* parent)
+    : QObject(parent)
+    , m_reply(reply)
+    , m_file(target) {
+    m_reply->setParent(this);
+    m_failed = !m_file.open(QIODevice::WriteOnly); // then the body is read and dropped
+    connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::receive);
+    connect(m_reply, &QNetworkReply::finished, this, &FileDownload::complete);
+}
+
+FileDownload::~FileDownload() {
+    // Aborting must not report into this half-destroyed object.
+    m_reply->disconnect(this);
+    m_reply->abort();
+}
+
+bool FileDownload::successStatus() const {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
+void FileDownload::receive() {
+    // Read on every arrival, so that the reply never buffers the whole clip.
+    const QByteArray chunk = m_reply->readAll();
+    if (m_failed || !successStatus())
+        return;
+    m_written += chunk.size();
+    if (m_file.write(chunk) != chunk.size()) {
+        m_failed = true;
+        m_reply->abort(); // finished follows at once
+    }
+}
+
+void FileDownload::complete() {
+    receive(); // what arrived with the end of the reply
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool whole = !announced.isValid() || announced.toLongLong() == m_written;
+    const bool ok =
+        !m_failed && m_reply->error() == QNetworkReply::NoError && successStatus() && whole;
+    if (!ok)
+        m_file.cancelWriting();
+    // commit() renames the temporary file into place, or removes it after cancelWriting().
+    const bool stored = m_file.commit() && ok;
+    emit finished(stored);
+}
+
+} // namespace mh

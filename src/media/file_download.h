@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QSaveFile>
+
+class QNetworkReply;
+
+namespace mh {
+
+// One download into one file: the body goes to a temporary file as it arrives and takes the
+// target's name only once the whole body came with a 2xx status, so that a cut-off or failed
+// download leaves no file behind.
+class FileDownload : public QObject {
+    Q_OBJECT
+public:
+    // Takes ownership of reply.
+    FileDownload(QNetworkReply* reply, const QString& target, QObject* parent = nullptr);
+    ~FileDownload() override;
+
+signals:
+    // Emitted once; stored tells whether the target file now exists.
+    void finished(bool stored);
+
+private:
+    bool successStatus() const;
+    void receive();
+    void complete();
+
+    QNetworkReply* m_reply;
+    QSaveFile m_file;
+    qint64 m_written = 0;
+    bool m_failed = false;
+};
+
+} // namespace mh

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMediaPlayer>
+#include <QObject>
+#include <QUrl>
+#include <QVideoFrame>
+
+#include <memory>
+
+class QAudioOutput;
+class QVideoSink;
+
+namespace mh {
+
+// The Qt Multimedia side of a QtVideoPlayer, on a thread of its own: opening a clip, a network
+// one above all, blocks inside the decoder, and that must never hold up the screen. Every method
+// runs on the core's thread; the signals are its reports.
+class QtPlayerCore : public QObject {
+    Q_OBJECT
+public:
+    QtPlayerCore();
+    ~QtPlayerCore() override;
+
+    void load(const QUrl& source);
+    void play();
+    void pause();
+    void seek(qint64 ms);
+    void setLoops(int loops);
+    void setVolume(float volume);
+
+signals:
+    void statusChanged(QMediaPlayer::MediaStatus status);
+    void failed(const QString& message);
+    void durationChanged(qint64 duration);
+    void positionChanged(qint64 position);
+    void playingChanged(bool playing);
+    void frameChanged(const QVideoFrame& frame);
+
+private:
+    // Made on first use, so on the core's thread.
+    QMediaPlayer& player();
+
+    std::unique_ptr<QAudioOutput> m_audio;
+    std::unique_ptr<QVideoSink> m_frames;
+    std::unique_ptr<QMediaPlayer> m_player;
+};
+
+} // namespace mh

@@ -1,0 +1,36 @@
+#include "media/video_player_notifier.h"
+
+#include "media/video_player_providers.h"
+
+#include <QPointer>
+
+namespace mh {
+
+QCoro::Task<std::shared_ptr<VideoPlayer>> VideoPlayerNotifier::build() {
+    QPointer<VideoPlayerNotifier> self(this);
+    const auto service = ref().read(videoPlayerRepositoryProvider);
+    auto player = co_await service->getControllerForVideo(m_url);
+    if (!self)
+        co_return player;
+
+    // From here the build owns the player: its disposal lets go of it, and a player let go of
+    // while loading fails its initialise(), which ends this build.
+    ref().onDispose([player]() mutable {
+        player->pause();
+        player.reset();
+    });
+    const std::weak_ptr<VideoPlayer> weak = player;
+    auto loading = player->initialise();
+    player.reset();
+    co_await std::move(loading);
+
+    player = weak.lock();
+    if (!self || !player)
+        co_return player;
+    player->setLooping(true);
+    player->setVolume(0);
+    player->play();
+    co_return player;
+}
+
+} // namespace mh

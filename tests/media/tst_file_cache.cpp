@@ -1,0 +1,291 @@
+#include "await_task.h"
+#include "media/cached_video_player_service.h"
+#include "media/fake_video_player.h"
+#include "media/file_cache_providers.h"
+#include "test_backend.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mh;
+using namespace mh::test;
+
+namespace {
+
+QByteArray clipBytes(qsizetype size, quint32 seed = 1) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(seed);
+    for (auto& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestFileCache : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<QNetworkAccessManager> m_network;
+
+    QString url(const QString& path) const { return m_backend->baseUrl() + path; }
+    std::shared_ptr<FileCache> makeCache(qint64 maxBytes = FileCache::defaultMaxBytes) {
+        return std::make_shared<FileCache>(m_network, m_dir->path(), maxBytes);
+    }
+    QStringList filesInCache() const {
+        return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    }
+    void serve(const QString& path, const QByteArray& body) {
+        m_backend->setReply("GET", path, {.body = body, .contentType = "video/mp4"});
+    }
+
+private slots:
+    void init() {
+        m_backend = std::make_unique<TestBackend>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_network = std::make_shared<QNetworkAccessManager>();
+    }
+    void cleanup() {
+        // No media request ever carries the API key.
+        for (const auto& request : m_backend->requests())
+            QVERIFY(!request.hasHeader("Authorization"));
+        m_backend.reset();
+        m_network.reset();
+        m_dir.reset();
+    }
+
+    // Three screens look the same clip up at once while a player streams it and the cache is
+    // asked directly: one request, one file, and the next lookup finds it.
+    void firstLookupGivesNoneAndDownloadsOnceSecondGivesTheFile() {
+        const QByteArray clip = clipBytes(4 * 1024 * 1024);
+        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"},
+                            Delivery::held);
+        const QString squat = url("/media/squat.mp4");
+        const auto cache = makeCache();
+        Container container;
+        container.provide(fileCacheProvider, cache);
+        CachedVideoPlayerService service(
+            cache, [](const QUrl& source) { return std::make_shared<FakeVideoPlayer>(source); });
+
+        QList<SubscriptionHandle> screens;
+        for (int i = 0; i < 3; ++i)
+            screens << container.listen(cachedFileProvider(squat),
+                                        [](const AsyncValue<std::optional<QString>>&) {});
+        const auto first = container.read(cachedFileProvider(squat));
+        QVERIFY(first.hasValue());
+        QCOMPARE(first.value(), std::nullopt);
+        const auto streamed = awaitTask(service.getControllerForVideo(squat));
+        QCOMPARE(streamed->source(), QUrl(squat));
+        auto joined = cache->download(squat);
+
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        m_backend->releaseHeld();
+        const auto file = awaitTask(std::move(joined));
+        qInfo("4 MiB clip downloaded and stored in %lld ms", timer.elapsed());
+
+        QCOMPARE(m_backend->requests().size(), 1);
+        QVERIFY(file);
+        QCOMPARE(QFileInfo(*file).absolutePath(), QDir(m_dir->path()).absolutePath());
+        QCOMPARE(contentOf(*file), clip);
+        QCOMPARE(filesInCache(), QStringList{QFileInfo(*file).fileName()});
+
+        screens.clear();
+        settle();
+        QVERIFY(!container.exists(cachedFileProvider(squat)));
+        QCOMPARE(container.read(cachedFileProvider(squat)).value(), file);
+        QCOMPARE(awaitTask(service.getControllerForVideo(squat))->source(),
+                 QUrl::fromLocalFile(*file));
+        QCOMPARE(awaitTask(cache->download(squat)), file);
+        QCOMPARE(m_backend->requests().size(), 1);
+    }
+
+    void failedDownloadLeavesNoFileAndIsTriedAgain_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<Delivery>("delivery");
+        QTest::newRow("cut off half way") << 200 << Delivery::cutOffHalfWay;
+        QTest::newRow("not found") << 404 << Delivery::immediate;
+        QTest::newRow("server error") << 500 << Delivery::immediate;
+        QTest::newRow("redirect without target") << 302 << Delivery::immediate;
+    }
+
+    void failedDownloadLeavesNoFileAndIsTriedAgain() {
+        QFETCH(int, status);
+        QFETCH(Delivery, delivery);
+        const QByteArray clip = clipBytes(256 * 1024);
+        m_backend->setReply("GET", "/media/lunge.mp4",
+                            {.status = status, .body = clip, .contentType = "video/mp4"}, delivery);
+        const auto cache = makeCache();
+        const QString lunge = url("/media/lunge.mp4");
+
+        QCOMPARE(awaitTask(cache->download(lunge)), std::nullopt);
+        QCOMPARE(filesInCache(), QStringList());
+        QCOMPARE(cache->lookup(lunge), std::nullopt);
+
+        // The network layer may itself resend a cut-off request once; what counts is that the
+        // next download asks again.
+        const qsizetype tried = m_backend->requests().size();
+        serve("/media/lunge.mp4", clip);
+        const auto file = awaitTask(cache->download(lunge));
+        QVERIFY(file);
+        QCOMPARE(contentOf(*file), clip);
+        QCOMPARE(m_backend->requests().size(), tried + 1);
+    }
+
+    // The file name comes from a hash of the whole URL: two URLs never share a file, and no URL
+    // reaches outside the folder.
+    void fileNamesAreHashesInsideTheFolder_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plain") << "http://h/media/squat.mp4"
+                               << ".mp4";
+        QTest::newRow("other clip") << "http://h/media/lunge.mp4"
+                                    << ".mp4";
+        QTest::newRow("query differs") << "http://h/media/squat.mp4?v=2"
+                                       << ".mp4";
+        QTest::newRow("other host") << "http://g/media/squat.mp4"
+                                    << ".mp4";
+        QTest::newRow("upper case extension") << "http://h/media/Squat.MP4"
+                                              << ".mp4";
+        QTest::newRow("parent steps") << "http://h/../../../etc/passwd"
+                                      << "";
+        QTest::newRow("encoded parent steps") << "http://h/media/%2e%2e/%2e%2e/x.jpg"
+                                              << ".jpg";
+        QTest::newRow("encoded slashes") << "http://h/a/..%2f..%2fevil.sh"
+                                         << ".sh";
+        QTest::newRow("dots after extension") << "http://h/x.mp4/../../../tmp/y"
+                                              << "";
+        QTest::newRow("long extension") << "http://h/media/clip.verylongext"
+                                        << "";
+        QTest::newRow("extension with symbols") << "http://h/media/clip.mp4%00.exe"
+                                                << ".exe";
+        QTest::newRow("dot only") << "http://h/media/clip."
+                                  << "";
+        QTest::newRow("not a URL") << "::::"
+                                   << "";
+    }
+
+    void fileNamesAreHashesInsideTheFolder() {
+        QFETCH(QString, url);
+        QFETCH(QString, extension);
+        const FileCache cache(m_network, m_dir->path());
+        const QFileInfo file(cache.filePath(url));
+        QCOMPARE(file.absolutePath(), QDir(m_dir->path()).absolutePath());
+        static const QRegularExpression name(QStringLiteral("^[0-9a-f]{64}(\\.[a-z0-9]{1,5})?$"));
+        QVERIFY2(name.match(file.fileName()).hasMatch(), qPrintable(file.fileName()));
+        QVERIFY(file.fileName().endsWith(extension));
+        QVERIFY(file.fileName().size() == 64 + extension.size());
+        QVERIFY2(!m_names.contains(file.fileName()), "two URLs share a file");
+        m_names << file.fileName();
+    }
+
+    // A URL with parent steps is downloaded like any other, into the folder.
+    void downloadWithParentStepsStaysInTheFolder() {
+        const QByteArray clip = clipBytes(1000);
+        for (const char* path : {"/secret.mp4", "/media/../secret.mp4"})
+            serve(QString::fromLatin1(path), clip);
+        const auto cache = makeCache();
+        const auto file = awaitTask(cache->download(url("/media/../../secret.mp4")));
+        QVERIFY(file);
+        QCOMPARE(QFileInfo(*file).absolutePath(), QDir(m_dir->path()).absolutePath());
+        QCOMPARE(filesInCache().size(), 1);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void onlyWebUrlsAreDownloaded_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("local file") << "file:///etc/hostname";
+        QTest::newRow("empty") << "";
+        QTest::newRow("no scheme") << "media/squat.mp4";
+    }
+
+    void onlyWebUrlsAreDownloaded() {
+        QFETCH(QString, url);
+        const auto cache = makeCache();
+        QCOMPARE(awaitTask(cache->download(url)), std::nullopt);
+        QCOMPARE(filesInCache(), QStringList());
+    }
+
+    // Over the cap the least recently used files go, in use order kept across restarts; the
+    // newest stays even when it alone is over the cap.
+    void leastRecentlyUsedFilesGoOverTheCap() {
+        const qint64 size = 1000;
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            serve(QStringLiteral("/media/%1.mp4").arg(QLatin1String(name)), clipBytes(size));
+        serve("/media/big.mp4", clipBytes(5 * size));
+        auto cache = makeCache(3 * size + size / 2);
+        const auto clip = [&](const char* name) {
+            return url(QStringLiteral("/media/%1.mp4").arg(QLatin1String(name)));
+        };
+        const auto cached = [&](const char* name) {
+            return QFileInfo::exists(cache->filePath(clip(name)));
+        };
+
+        for (const char* name : {"a", "b", "c"})
+            QVERIFY(awaitTask(cache->download(clip(name))));
+        QVERIFY(cache->lookup(clip("a"))); // a is used again: b is now the oldest
+        QVERIFY(awaitTask(cache->download(clip("d"))));
+        QVERIFY(cached("a") && !cached("b") && cached("c") && cached("d"));
+
+        cache = makeCache(3 * size + size / 2); // the next run
+        QVERIFY(awaitTask(cache->download(clip("e"))));
+        QVERIFY(cached("a") && !cached("c") && cached("d") && cached("e"));
+
+        QVERIFY(awaitTask(cache->download(clip("big"))));
+        QCOMPARE(filesInCache(), QStringList{QFileInfo(cache->filePath(clip("big"))).fileName()});
+    }
+
+    void leftoverTemporaryFilesAreRemovedOnStart() {
+        const auto cache = makeCache();
+        const QString kept = cache->filePath(url("/media/a.mp4"));
+        const QStringList files{kept, kept + QStringLiteral(".Xy12Ab"),
+                                m_dir->filePath(QStringLiteral("notes.txt"))};
+        for (const QString& path : files) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        makeCache();
+        QCOMPARE(QFileInfo::exists(files[0]), true);
+        QCOMPARE(QFileInfo::exists(files[1]), false);
+        QCOMPARE(QFileInfo::exists(files[2]), true); // not the cache's to remove
+    }
+
+    // The cache goes while a download is under way: its waiters learn of it.
+    void destroyingTheCacheEndsItsDownloads() {
+        m_backend->setReply("GET", "/media/slow.mp4", {.body = clipBytes(1000)}, Delivery::held);
+        auto cache = makeCache();
+        auto pending = cache->download(url("/media/slow.mp4"));
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        cache.reset();
+        QVERIFY(pending.isReady());
+        QCOMPARE(awaitTask(std::move(pending)), std::nullopt);
+        m_backend->releaseHeld();
+        settle();
+        QCOMPARE(filesInCache(), QStringList());
+    }
+
+private:
+    QStringList m_names;
+};
+
+QTEST_GUILESS_MAIN(TestFileCache)
+#include "tst_file_cache.moc"

@@ -1,0 +1,302 @@
+#include "api/general_exception.h"
+#include "await_task.h"
+#include "media/fake_video_player.h"
+#include "media/qt_video_player.h"
+#include "media/video_player_providers.h"
+#include "test_backend.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <stdexcept>
+
+using namespace mh;
+using namespace mh::test;
+
+namespace {
+
+using PlayerState = AsyncValue<std::shared_ptr<VideoPlayer>>;
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString errorText(const PlayerState& state) {
+    try {
+        std::rethrow_exception(state.error());
+    } catch (const GeneralException& error) {
+        return error.message();
+    } catch (...) {
+        return QStringLiteral("not a general exception");
+    }
+}
+
+// A small looping-clip stand-in: 2.4 s of moving test pattern, the module's own format.
+QString makeClip(const QString& folder) {
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        return {};
+    const QString path = folder + QStringLiteral("/clip.mp4");
+    QProcess process;
+    process.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
+                           "testsrc=size=160x120:rate=25:duration=2.4", "-c:v", "libx264",
+                           "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
+    return process.waitForFinished(60000) && process.exitCode() == 0 ? path : QString();
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestVideoPlayers : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<FileCache> m_cache;
+    std::unique_ptr<Container> m_container;
+    QList<std::weak_ptr<FakeVideoPlayer>> m_made;
+
+    QString url(const QString& path) const { return m_backend->baseUrl() + path; }
+    std::shared_ptr<FakeVideoPlayer> made(int index) const { return m_made.at(index).lock(); }
+
+    // A container whose players are fakes that this test keeps track of.
+    void provideFakes(VideoPlayerFactory factory = {}) {
+        m_container->provide(fileCacheProvider, m_cache);
+        m_container->provide(
+            videoPlayerFactoryProvider, factory ? factory : [this](const QUrl& source) {
+                auto player = std::make_shared<FakeVideoPlayer>(source);
+                m_made << player;
+                return std::shared_ptr<VideoPlayer>(player);
+            });
+    }
+    SubscriptionHandle watchPlayer(const QString& videoUrl) {
+        return m_container->listen(videoPlayerNotifierProvider(videoUrl),
+                                   [](const PlayerState&) {});
+    }
+    PlayerState playerState(const QString& videoUrl) {
+        return m_container->read(videoPlayerNotifierProvider(videoUrl));
+    }
+
+private slots:
+    void init() {
+        m_backend = std::make_unique<TestBackend>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_cache =
+            std::make_shared<FileCache>(std::make_shared<QNetworkAccessManager>(), m_dir->path());
+        m_container = std::make_unique<Container>();
+        m_made.clear();
+    }
+    void cleanup() {
+        m_container.reset();
+        m_cache.reset();
+        settle();
+        m_backend.reset();
+    }
+
+    // The first player streams the network URL while the cache fills; the next plays the file.
+    void servicePlaysTheCachedFileElseStreamsAndDownloads() {
+        const QByteArray clip("not really a clip, but bytes all the same");
+        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"});
+        provideFakes();
+        const auto service = m_container->read(videoPlayerRepositoryProvider);
+        const QString squat = url("/media/squat.mp4");
+
+        const auto streamed = awaitTask(service->getControllerForVideo(squat));
+        QCOMPARE(streamed->source(), QUrl(squat));
+        QVERIFY(!streamed->initialised());
+        QTRY_VERIFY(m_cache->lookup(squat));
+
+        const auto local = awaitTask(service->getControllerForVideo(squat));
+        QCOMPARE(local->source(), QUrl::fromLocalFile(m_cache->filePath(squat)));
+        QCOMPARE(contentOf(local->source().toLocalFile()), clip);
+        QCOMPARE(m_backend->requests().size(), 1);
+    }
+
+    void serviceFailureIsFailedToLoadVideo_data() {
+        QTest::addColumn<QString>("videoUrl");
+        QTest::addColumn<bool>("factoryThrows");
+        QTest::newRow("empty URL") << "" << false;
+        QTest::newRow("not a URL") << "http://[broken" << false;
+        QTest::newRow("player cannot be made") << "http://127.0.0.1:1/a.mp4" << true;
+    }
+
+    void serviceFailureIsFailedToLoadVideo() {
+        QFETCH(QString, videoUrl);
+        QFETCH(bool, factoryThrows);
+        provideFakes(factoryThrows
+                         ? VideoPlayerFactory([](const QUrl&) -> std::shared_ptr<VideoPlayer> {
+                               throw std::runtime_error("no decoder");
+                           })
+                         : VideoPlayerFactory());
+        const auto service = m_container->read(videoPlayerRepositoryProvider);
+        try {
+            awaitTask(service->getControllerForVideo(videoUrl));
+            QFAIL("no error");
+        } catch (const GeneralException& error) {
+            QCOMPARE(error.message(), "Failed to load video");
+            QCOMPARE(error.toString(), "Exception: Failed to load video");
+        }
+
+        // The holder shows it as its error.
+        const auto watcher = watchPlayer(videoUrl);
+        QTRY_VERIFY(playerState(videoUrl).hasError());
+        QCOMPARE(errorText(playerState(videoUrl)), "Failed to load video");
+    }
+
+    // Two views of one clip share one player, made ready, looping and silent; a second clip
+    // has its own. The player goes with the last view, and a later view builds a new one.
+    void notifierSharesOneReadyPlayerPerUrlAndReleasesItWithItsLastWatcher() {
+        provideFakes();
+        const QString squat = url("/media/squat.mp4");
+        const QString lunge = url("/media/lunge.mp4");
+        auto first = watchPlayer(squat);
+        auto second = watchPlayer(squat);
+        auto other = watchPlayer(lunge);
+        QCOMPARE(m_made.size(), 2);
+        QVERIFY(playerState(squat).isLoading());
+        QCOMPARE(made(0)->calls(), QStringList{"initialise"});
+
+        made(0)->markInitialised(2400);
+        QVERIFY(!playerState(squat).isLoading());
+        QCOMPARE(playerState(squat).value().get(), made(0).get());
+        QCOMPARE(made(0)->calls(), (QStringList{"initialise", "looping on", "volume 0", "play"}));
+        QVERIFY(made(0)->isPlaying());
+        QVERIFY(made(0)->looping());
+        QCOMPARE(made(0)->volume(), 0.0);
+        QVERIFY(playerState(lunge).isLoading()); // its own player, not ready yet
+
+        first.reset();
+        settle();
+        QVERIFY(!m_made.at(0).expired());
+        second.reset();
+        settle();
+        QVERIFY(m_made.at(0).expired());
+        QVERIFY(!m_container->exists(videoPlayerNotifierProvider(squat)));
+
+        auto again = watchPlayer(squat);
+        QCOMPARE(m_made.size(), 3);
+        QCOMPARE(made(2)->source(), QUrl(squat));
+    }
+
+    // A view that goes before its clip is ready takes the loading player with it.
+    void playerLetGoOfWhileLoadingIsReleased() {
+        provideFakes();
+        const QString squat = url("/media/squat.mp4");
+        auto watcher = watchPlayer(squat);
+        QCOMPARE(m_made.size(), 1);
+        watcher.reset();
+        settle();
+        QVERIFY(m_made.at(0).expired());
+        QVERIFY(!m_container->exists(videoPlayerNotifierProvider(squat)));
+    }
+
+    void failedInitialisationIsTheHoldersError() {
+        provideFakes();
+        const QString squat = url("/media/squat.mp4");
+        const auto watcher = watchPlayer(squat);
+        made(0)->markFailed(QStringLiteral("Could not open file"));
+        QVERIFY(playerState(squat).hasError());
+        QCOMPARE(errorText(playerState(squat)), "Could not open file");
+        QCOMPARE(made(0)->calls(), QStringList{"initialise"}); // never started
+    }
+
+    void qtPlayerLoadsARealClip_data() {
+        QTest::addColumn<bool>("overNetwork");
+        QTest::newRow("local file") << false;
+        QTest::newRow("network URL") << true;
+    }
+
+    // The Qt player on a real clip: initialised with the clip's duration, frames to every
+    // attached sink, seeking and looping.
+    void qtPlayerLoadsARealClip() {
+        QFETCH(bool, overNetwork);
+        const QString path = makeClip(m_dir->path());
+        if (path.isEmpty())
+            QSKIP("ffmpeg with libx264 is needed to make a clip");
+        m_backend->setReply("GET", "/media/clip.mp4",
+                            {.body = contentOf(path), .contentType = "video/mp4"});
+        const QUrl source = overNetwork ? QUrl(url("/media/clip.mp4")) : QUrl::fromLocalFile(path);
+        const auto player = QtVideoPlayer::create(source);
+        QVideoSink one;
+        QVideoSink two;
+        player->attachVideoSink(&one);
+        player->attachVideoSink(&two);
+
+        auto loading = player->initialise();
+        QTRY_VERIFY_WITH_TIMEOUT(loading.isReady(), 20000);
+        awaitTask(std::move(loading)); // throws if loading failed
+        QVERIFY(player->initialised());
+        QVERIFY2(qAbs(player->duration() - 2400) <= 80,
+                 qPrintable(QString::number(player->duration())));
+
+        player->setLooping(true);
+        player->setVolume(0);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(one.videoFrame().isValid() && two.videoFrame().isValid(), 10000);
+        QCOMPARE(one.videoFrame().size(), QSize(160, 120));
+        QTRY_VERIFY(player->isPlaying());
+        player->pause();
+        player->seek(1500);
+        QTRY_COMPARE(player->position(), 1500);
+        awaitTask(player->initialise()); // again: already done
+    }
+
+    // Opening a network clip waits on the server inside the decoder; the screen's thread goes on
+    // meanwhile (the test backend itself answers on it), and a player let go of while stuck
+    // does not wait for it.
+    void networkClipOpensOffTheScreensThread() {
+        const QString path = makeClip(m_dir->path());
+        if (path.isEmpty())
+            QSKIP("ffmpeg with libx264 is needed to make a clip");
+        m_backend->setReply("GET", "/media/clip.mp4",
+                            {.body = contentOf(path), .contentType = "video/mp4"}, Delivery::held);
+        const QUrl source(url("/media/clip.mp4"));
+
+        auto stuck = QtVideoPlayer::create(source);
+        auto abandoned = stuck->initialise();
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        stuck.reset();
+        settle();
+        QVERIFY(timer.elapsed() < 500);
+        QVERIFY(abandoned.isReady()); // failed: the player was released
+
+        const auto player = QtVideoPlayer::create(source);
+        auto loading = player->initialise();
+        QTRY_COMPARE(m_backend->heldCount(), 2);
+        QVERIFY(!loading.isReady());
+        m_backend->releaseHeld();
+        QTRY_VERIFY_WITH_TIMEOUT(loading.isReady(), 20000);
+        awaitTask(std::move(loading));
+        QVERIFY(player->initialised());
+    }
+
+    void qtPlayerFailsOnABrokenClip() {
+        const QString path = m_dir->filePath(QStringLiteral("broken.mp4"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        const auto player = QtVideoPlayer::create(QUrl::fromLocalFile(path));
+        auto loading = player->initialise();
+        QTRY_VERIFY_WITH_TIMEOUT(loading.isReady(), 20000);
+        QVERIFY_THROWS_EXCEPTION(GeneralException, awaitTask(std::move(loading)));
+        QVERIFY(!player->initialised());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVideoPlayers)
+#include "tst_video_players.moc"
