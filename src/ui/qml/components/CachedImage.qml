@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import MovementHealth
+
+// A picture from the network in a box of its own size: a progress indicator while it loads, an
+// error sign when it cannot be loaded, and the empty-image stand-in, with no request at all,
+// when there is no address.
+Item {
+    id: root
+
+    property string url
+    property int fit: Image.PreserveAspectFit
+
+    implicitWidth: 100
+    implicitHeight: 100
+
+    EmptyImage {
+        anchors.fill: parent
+        visible: root.url === ""
+    }
+
+    Image {
+        id: image
+
+        objectName: "cachedImagePicture"
+        anchors.fill: parent
+        visible: root.url !== ""
+        source: root.url
+        fillMode: root.fit
+        asynchronous: true
+        smooth: true
+    }
+
+    BusyIndicator {
+        objectName: "cachedImageLoading"
+        anchors.centerIn: parent
+        running: image.status === Image.Loading
+        visible: running
+        palette.dark: Theme.primary
+    }
+
+    ErrorIcon {
+        objectName: "cachedImageError"
+        anchors.centerIn: parent
+        visible: image.status === Image.Error
+    }
+}

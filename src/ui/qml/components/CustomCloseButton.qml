@@ -1,0 +1,11 @@
+import QtQuick
+import MovementHealth
+
+// Leaves the module.
+RoundedSvgButton {
+    objectName: "customCloseButton"
+    assetPath: "qrc:/assets/icon_close.svg"
+    foregroundColor: Theme.iconsColor
+    Accessible.name: "Close"
+    onTap: Module.exitSDK()
+}

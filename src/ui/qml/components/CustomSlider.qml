@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import MovementHealth
+
+// A one-handle slider between min and max whose handle starts at values[0]. Each position the
+// user drags it to is reported through dragging(value).
+Slider {
+    id: slider
+
+    property var values: []
+    property real min: 0
+    property real max: 1
+    readonly property color activeColor: slider.enabled ? Theme.sliderInputColor : "#B5B5B5"
+    readonly property color inactiveColor: slider.enabled ? Theme.sliderInputBackgroundColor : "#E5E5E5"
+
+    signal dragging(real value)
+
+    from: min
+    to: max
+    value: values.length > 0 ? values[0] : min
+    implicitWidth: 300
+    implicitHeight: 48
+    padding: 0
+    leftPadding: 4
+    rightPadding: 4
+    onMoved: slider.dragging(slider.value)
+
+    background: Item {
+        x: slider.leftPadding
+        y: (slider.height - height) / 2
+        width: slider.availableWidth
+        height: 24
+
+        ShadowBox {
+            anchors.fill: parent
+            radius: height / 2
+            color: slider.inactiveColor
+            shadow: Theme.raisedShadow
+        }
+
+        // The part before the handle.
+        Rectangle {
+            objectName: "sliderActiveTrack"
+            width: Math.max(height, slider.handle.x + slider.handle.width / 2 - slider.leftPadding)
+            height: parent.height
+            radius: height / 2
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: slider.enabled ? slider.inactiveColor : slider.activeColor
+                }
+
+                GradientStop {
+                    position: 1
+                    color: slider.activeColor
+                }
+            }
+        }
+    }
+
+    handle: Item {
+        x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+        y: (slider.height - height) / 2
+        width: 40
+        height: 40
+
+        ShadowBox {
+            anchors.fill: parent
+            radius: width / 2
+            color: slider.enabled ? Theme.sliderInputIconColor : "#B5B5B5"
+            shadow: Theme.raisedShadow
+        }
+
+        Row {
+            anchors.centerIn: parent
+            scale: 0.7
+
+            Chevron {
+                width: 20
+                height: 24
+                rotation: 180
+                lineWidth: 3
+                color: "white"
+            }
+
+            Chevron {
+                width: 20
+                height: 24
+                lineWidth: 3
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import MovementHealth
+
+// The stand-in for a picture that has no address.
+Rectangle {
+    color: Theme.tavoBeige
+    radius: Theme.smallRadius
+
+    TintedIcon {
+        anchors.fill: parent
+        anchors.margins: 8
+        source: "qrc:/assets/empty_video.svg"
+        color: Theme.withAlpha(Theme.tavoNavy, 0.12)
+    }
+
+    Text {
+        objectName: "emptyImageText"
+        anchors.centerIn: parent
+        width: parent.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "No image found"
+        font: Theme.titleSmall
+        color: Theme.textColor
+    }
+}

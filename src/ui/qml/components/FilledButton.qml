@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import MovementHealth
+
+// The app's filled button: 300 x 50, square corners, label-large text, raised by the app's
+// button elevation (none when the host hides shadows).
+Button {
+    id: button
+
+    property color color: Theme.primary
+    property color textColor: "white"
+
+    implicitWidth: 300
+    implicitHeight: 50
+    padding: 8
+    font: Theme.buttonFont
+
+    background: Rectangle {
+        color: button.enabled ? button.color : "#1F000000"
+        layer.enabled: button.enabled && Theme.filledButtonElevation > 0
+        layer.effect: TavoShadow {
+            shadow: ({
+                    "color": "#3D000000",
+                    "x": 0,
+                    "y": Theme.filledButtonElevation / 2,
+                    "blur": Theme.filledButtonElevation
+                })
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+            opacity: button.down ? 0.24 : button.hovered ? 0.08 : 0
+        }
+    }
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.enabled ? button.textColor : "#61000000"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import MovementHealth
+
+// The bottom bar with "Powered by" and the small logo; transparent unless given a colour.
+Rectangle {
+    implicitWidth: 375
+    implicitHeight: 60
+    color: "transparent"
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        spacing: 4
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Powered by"
+            font: Theme.bodyMedium
+            color: Theme.textColor
+        }
+
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            height: 16
+            width: 46
+            source: "qrc:/assets/tavo_logo_small.png"
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+        }
+    }
+}

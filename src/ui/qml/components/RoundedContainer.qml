@@ -1,0 +1,53 @@
+import QtQuick
+import MovementHealth
+
+// A rounded card around its content. When something handles tap(), a tap anywhere on the card
+// emits it, with the touch highlight clipped to the card. The content sets the card's height.
+Item {
+    id: card
+
+    property real borderRadius: Theme.mediumRadius
+    property color color: "white"
+    property var shadow: Theme.cardShadow
+    property color highlightColor: "black"
+    property bool tappable: true
+    default property alias content: contentArea.data
+
+    signal tap
+
+    implicitWidth: contentArea.childrenRect.width
+    implicitHeight: contentArea.childrenRect.height
+
+    ShadowBox {
+        anchors.fill: parent
+        radius: card.borderRadius
+        color: card.color
+        shadow: card.shadow
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: card.borderRadius
+        color: card.highlightColor
+        opacity: taps.pressed ? 0.08 : 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 120
+            }
+        }
+    }
+
+    Item {
+        id: contentArea
+
+        anchors.fill: parent
+    }
+
+    TapHandler {
+        id: taps
+
+        enabled: card.tappable
+        onTapped: card.tap()
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import MovementHealth
+
+// A white circle holding a tinted SVG icon. A tap emits tap(). A double tap runs
+// doubleTapAction when one is given; then a single tap is only reported once the double-tap
+// interval has passed without a second tap. Without doubleTapAction a double tap counts as one
+// tap: the second tap is ignored.
+Item {
+    id: button
+
+    property url assetPath
+    property bool hideDropShadow: Theme.hideDropShadow
+    property color foregroundColor: Theme.defaultIconColor
+    property var doubleTapAction: null
+    property real padding: 8
+    property real size: 35
+
+    // The platform's double-click interval.
+    readonly property var styleHints: Qt.styleHints
+
+    signal tap
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.Button
+
+    ShadowBox {
+        anchors.fill: parent
+        radius: width / 2
+        color: "white"
+        shadow: button.hideDropShadow ? null : Theme.lightShadow
+    }
+
+    // The touch highlight, inside the circle.
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "black"
+        opacity: taps.pressed ? 0.1 : 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 120
+            }
+        }
+    }
+
+    TintedIcon {
+        anchors.fill: parent
+        anchors.margins: button.padding
+        source: button.assetPath
+        color: button.foregroundColor
+    }
+
+    TapHandler {
+        id: taps
+
+        onSingleTapped: {
+            if (typeof button.doubleTapAction === "function")
+                singleTapDelay.restart();
+            else
+                button.tap();
+        }
+        onDoubleTapped: {
+            const action = button.doubleTapAction;
+            if (typeof action !== "function")
+                return;
+            singleTapDelay.stop();
+            action();
+        }
+    }
+
+    Timer {
+        id: singleTapDelay
+
+        interval: button.styleHints.mouseDoubleClickInterval
+        onTriggered: button.tap()
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import MovementHealth
+
+// A modal dialog: a white rounded box with a round close button overlapping its top edge. A tap
+// outside does not close it. show(done) opens it and calls done(result) once it has closed;
+// finish(result) closes it with that result. Its close button runs closeAction when one is
+// given (and nothing else), else closes with the result false.
+Popup {
+    id: dialog
+
+    property var closeAction: null
+    property var result
+    property var done: null
+    // The dialog's content, laid out in a column as wide as the box's inside.
+    default property alias child: contentColumn.data
+
+    signal finished(var result)
+
+    function show(onDone) {
+        dialog.result = undefined;
+        dialog.done = onDone ?? null;
+        dialog.open();
+    }
+
+    function finish(value) {
+        dialog.result = value;
+        dialog.close();
+    }
+
+    function closeTapped() {
+        const action = dialog.closeAction;
+        if (typeof action === "function")
+            action();
+        else
+            dialog.finish(false);
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 80 : 295, 560)
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    onClosed: {
+        const done = dialog.done;
+        dialog.done = null;
+        dialog.finished(dialog.result);
+        if (typeof done === "function")
+            done(dialog.result);
+    }
+
+    background: null
+
+    Overlay.modal: Rectangle {
+        color: "#8A000000"
+    }
+
+    contentHeight: box.y + box.height
+
+    contentData: Item {
+        width: dialog.availableWidth
+        height: box.y + box.height
+
+        Rectangle {
+            id: box
+
+            y: 16
+            width: parent.width
+            height: contentColumn.implicitHeight + 64
+            radius: Theme.mediumRadius
+            color: "white"
+
+            Column {
+                id: contentColumn
+
+                x: 16
+                y: 32
+                width: box.width - 32
+            }
+        }
+
+        RoundedSvgButton {
+            objectName: "tavoDialogClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            y: box.y - height / 2
+            assetPath: "qrc:/assets/icon_close.svg"
+            foregroundColor: Theme.iconsColor
+            Accessible.name: "Close"
+            onTap: dialog.closeTapped()
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import MovementHealth
+
+// The page frame: the background colour, a white panel with rounded top corners from panelTop
+// to the bottom, and the body drawn over it from contentTop. The optional header row sits 24 in
+// from the sides over everything, the footer is the bottom bar and the docked button sits at
+// the bottom centre, on the footer's top edge when there is one.
+Item {
+    id: scaffold
+
+    property color backgroundColor: Theme.tavoBeige
+    property real panelTop: 200
+    property real contentTop: 72
+    property real headerTop: 48
+    property Item header: null
+    property Item footer: null
+    property Item dockedButton: null
+    // The page's content; anchor it to its parent.
+    default property alias body: bodyArea.data
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: scaffold.backgroundColor
+    }
+
+    // Taller than the page by its radius, so that only the top corners show rounded.
+    Rectangle {
+        objectName: "scaffoldPanel"
+        y: scaffold.panelTop
+        width: scaffold.width
+        height: Math.max(0, scaffold.height - scaffold.panelTop) + radius
+        radius: Theme.mediumRadius
+        color: "white"
+    }
+
+    Item {
+        id: bodyArea
+
+        anchors.fill: parent
+        anchors.topMargin: scaffold.contentTop
+        anchors.bottomMargin: footerSlot.height
+    }
+
+    Item {
+        id: headerSlot
+
+        x: 24
+        y: scaffold.headerTop
+        width: scaffold.width - 48
+        height: scaffold.header ? scaffold.header.height : 0
+        children: scaffold.header ? [scaffold.header] : []
+    }
+
+    Binding {
+        target: scaffold.header
+        property: "width"
+        value: headerSlot.width
+        when: scaffold.header !== null
+    }
+
+    Item {
+        id: footerSlot
+
+        anchors.bottom: parent.bottom
+        width: scaffold.width
+        height: scaffold.footer ? scaffold.footer.height : 0
+        children: scaffold.footer ? [scaffold.footer] : []
+    }
+
+    Binding {
+        target: scaffold.footer
+        property: "width"
+        value: footerSlot.width
+        when: scaffold.footer !== null
+    }
+
+    Item {
+        id: dockedSlot
+
+        readonly property real buttonHeight: scaffold.dockedButton ? scaffold.dockedButton.height : 0
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scaffold.footer ? footerSlot.y - buttonHeight / 2 : scaffold.height - buttonHeight - 24
+        width: scaffold.dockedButton ? scaffold.dockedButton.width : 0
+        height: buttonHeight
+        children: scaffold.dockedButton ? [scaffold.dockedButton] : []
+    }
+}
