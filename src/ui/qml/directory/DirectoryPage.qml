@@ -1,27 +1,149 @@
 import QtQuick
-import MovementHealth
 import QtQuick.Controls
+import MovementHealth
 
-// The default starting page.
+// The default starting page: the brand's app bar and one picture card for each of the two
+// features.
 Page {
     id: page
 
     property string routeName: "directory"
 
+    // Until the feature pages exist, their routes open the placeholder page.
+    function open(file: string, properties: var) {
+        page.StackView.view.push(Qt.resolvedUrl(file), properties);
+    }
+
     background: Rectangle {
         color: "white"
     }
 
-    header: Rectangle {
+    header: Item {
         objectName: "directoryAppBar"
         height: 56
-        color: Module.app.appBarBackground
+        z: 1
 
-        Text {
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Theme.tavoNavy
+                }
+
+                GradientStop {
+                    position: 1
+                    color: Theme.assessments
+                }
+            }
+            layer.enabled: !Theme.hideDropShadow
+            layer.effect: TavoShadow {
+                shadow: ({
+                        "color": "#40000000",
+                        "x": 0,
+                        "y": 2,
+                        "blur": 4
+                    })
+            }
+        }
+
+        Image {
             anchors.centerIn: parent
-            text: "directory"
-            font: Module.app.appBarTitleFont
-            color: Module.app.appBarForeground
+            height: 16
+            width: 46
+            source: "qrc:/assets/tavo_logo_white.svg"
+            sourceSize.width: width * Screen.devicePixelRatio
+            sourceSize.height: height * Screen.devicePixelRatio
+            fillMode: Image.PreserveAspectFit
+        }
+
+        CloseSdkButton {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    footer: PoweredByBottom {
+        color: "white"
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+
+            width: parent.width
+            topPadding: 28
+            bottomPadding: 28
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Test your moves"
+                font: Theme.bodyLarge
+                color: Theme.textColor
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Assessments"
+                font: Theme.headlineLarge
+                color: Theme.assessments
+            }
+
+            Item {
+                width: 1
+                height: 16
+            }
+
+            DirectoryCard {
+                objectName: "directoryAssessmentsCard"
+                anchors.horizontalCenter: parent.horizontalCenter
+                picture: "qrc:/assets/assessments_thumbnail.png"
+                featureColor: Theme.assessments
+                Accessible.name: "Assessments"
+                onTap: page.open("../app/PlaceholderPage.qml", {
+                        "routeName": "assessments"
+                    })
+            }
+
+            Item {
+                width: 1
+                height: 40
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Improve your moves"
+                font: Theme.bodyLarge
+                color: Theme.textColor
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Prescriptions"
+                font: Theme.headlineLarge
+                color: Theme.prescriptions
+            }
+
+            Item {
+                width: 1
+                height: 16
+            }
+
+            DirectoryCard {
+                objectName: "directoryPrescriptionsCard"
+                anchors.horizontalCenter: parent.horizontalCenter
+                picture: "qrc:/assets/prescriptions_thumbnail.png"
+                featureColor: Theme.prescriptions
+                Accessible.name: "Prescriptions"
+                onTap: page.open("../app/PlaceholderPage.qml", {
+                        "routeName": "prescriptions"
+                    })
+            }
         }
     }
 }
