@@ -34,23 +34,37 @@ void DesktopShell::sendSettings(const QString& settings) {
     m_channel.feed(QByteArray::fromStdString(call.dump()) + '\n');
 }
 
-bool DesktopShell::show() {
-    m_engine.load(QUrl(QStringLiteral("qrc:/MovementHealth/qml/app/ShellWindow.qml")));
+bool DesktopShell::show(const QUrl& window, const QVariantMap& initialProperties) {
+    m_engine.setInitialProperties(initialProperties);
+    m_engine.load(window);
     return !m_engine.rootObjects().isEmpty();
 }
 
+QQuickWindow* DesktopShell::window() const {
+    const auto roots = m_engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+}
+
 void DesktopShell::screenshotAndQuit(const QString& file) {
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
-    auto frames = std::make_shared<int>(0);
-    connect(window, &QQuickWindow::frameSwapped, this, [window, file, frames] {
-        if (++*frames != 3)
-            return;
-        // Leave the frame callback first: grabbing renders again.
-        QTimer::singleShot(0, window, [window, file] {
-            const bool saved = window->grabWindow().save(file);
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
+    grabWhenShown(window(), [file](const QImage& picture) {
+        QCoreApplication::exit(picture.save(file) ? 0 : 1);
     });
+}
+
+void grabWhenShown(QQuickWindow* window, std::function<void(const QImage&)> grabbed) {
+    constexpr int kFrames = 3;
+    constexpr int kSettleMs = 400; // pictures load off the UI thread
+    auto frames = std::make_shared<int>(0);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [window, grabbed, frames, connection] {
+            if (++*frames != kFrames)
+                return;
+            QObject::disconnect(*connection);
+            // Leave the frame callback first: grabbing renders again.
+            QTimer::singleShot(kSettleMs, window,
+                               [window, grabbed] { grabbed(window->grabWindow()); });
+        });
     window->requestUpdate();
 }
 

@@ -8,6 +8,10 @@
 #include <QQmlApplicationEngine>
 #include <QSocketNotifier>
 
+#include <functional>
+
+class QQuickWindow;
+
 namespace mh {
 
 // A stand-in host app: the module in a phone-sized window, talking JSON Lines on standard
@@ -19,8 +23,12 @@ public:
 
     // Sends the settings text as "getResult", as a host does once the module listens.
     void sendSettings(const QString& settings);
-    // Loads the window; false when the QML failed to load.
-    bool show();
+    // Loads the window (the module's own, or another window file that uses the module's types);
+    // false when the QML failed to load.
+    bool
+    show(const QUrl& window = QUrl(QStringLiteral("qrc:/MovementHealth/qml/app/ShellWindow.qml")),
+         const QVariantMap& initialProperties = {});
+    QQuickWindow* window() const;
     // Writes a PNG of the window once the first frames are on screen, then quits.
     void screenshotAndQuit(const QString& file);
     QQmlApplicationEngine& engine() { return m_engine; }
@@ -35,5 +43,9 @@ private:
     QQmlApplicationEngine m_engine;
     QSocketNotifier m_input{0, QSocketNotifier::Read};
 };
+
+// Calls grabbed with the window's picture once its first frames are on screen and the
+// pictures it loads in the background have had time to arrive.
+void grabWhenShown(QQuickWindow* window, std::function<void(const QImage&)> grabbed);
 
 } // namespace mh

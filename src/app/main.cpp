@@ -1,9 +1,11 @@
 #include "app/desktop_shell.h"
+#include "app/gallery.h"
 #include "theme/module_fonts.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -28,10 +30,19 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"), QStringLiteral("Write a PNG of the window to FILE and exit."),
         QStringLiteral("FILE"));
-    parser.addOptions({settings, screenshot});
+    const QCommandLineOption gallery(
+        QStringLiteral("gallery"),
+        QStringLiteral("Write a PNG of every screen of the gallery into DIR and exit."),
+        QStringLiteral("DIR"));
+    parser.addOptions({settings, screenshot, gallery});
     parser.process(app);
 
     mh::registerModuleFonts();
+    if (parser.isSet(gallery)) {
+        mh::Gallery pictures(parser.value(gallery), mh::galleryShots());
+        QTimer::singleShot(0, &pictures, &mh::Gallery::start);
+        return app.exec();
+    }
     mh::DesktopShell shell;
     if (parser.isSet(settings)) {
         QFile file(parser.value(settings));

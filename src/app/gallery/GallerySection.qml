@@ -1,0 +1,11 @@
+import QtQuick
+import MovementHealth
+
+// A caption over a group of elements on a gallery page.
+Text {
+    width: parent ? parent.width : 0
+    topPadding: 12
+    font: Theme.labelMedium
+    color: Theme.tavoNavy
+    opacity: 0.6
+}
