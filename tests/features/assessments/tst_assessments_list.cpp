@@ -1,5 +1,4 @@
-#include "sample_json.h"
-#include "test_backend.h"
+#include "assessments_fixture.h"
 
 #include "features/assessments/assessments_counter.h"
 #include "features/assessments/assessments_providers.h"
@@ -13,15 +12,7 @@ using namespace mh::test;
 namespace {
 
 using Categories = std::vector<AssessmentCategory>;
-using List = AsyncValue<Categories>;
-
-const QString assessmentsPath = QStringLiteral("/api/v1/assessments");
-const QString valuesPath = QStringLiteral("/api/v1/assessment_values");
-const QString dimensionsPath = QStringLiteral("/api/v1/assessments_dimensions");
-
-CannedReply resultReply(const Json& result) {
-    return {.body = QByteArray::fromStdString(Json{{"result", result}}.dump())};
-}
+using List = AssessmentsFixture::List;
 
 AssessmentInfo single(qint64 id, bool completed = false) {
     return {.id = id, .isCompleted = completed, .assessmentId = id};
@@ -37,43 +28,19 @@ AssessmentCategory category(qint64 id, std::vector<AssessmentInfo> infos) {
 
 // Two categories: one of three series and one of the two assessments with a thumbnail;
 // assessment 2 is answered. The counter reads 1/5.
-void serveTwoCategories(TestBackend& backend) {
-    backend.setResult("GET", assessmentsPath,
-                      Json::array({assessmentJson(1), assessmentJson(2),
-                                   assessmentJson(3, {{"assessment_series_id", 10},
-                                                      {"assessment_thumbnail", ""}})}));
-    backend.setResult("GET", valuesPath, Json::array({userValueJson(100, 2)}));
-    backend.setResult(
-        "GET", dimensionsPath,
-        dimensionsJson(Json::array(
-            {categoryJson(1, Json::array({serieJson(10), serieJson(11), serieJson(12)})),
-             categoryJson(2, Json::array())})));
-}
-
-qsizetype requestsTo(const TestBackend& backend, const QString& path) {
-    qsizetype count = 0;
-    for (const ReceivedRequest& request : backend.requests())
-        count += request.method == QLatin1String("GET") && request.path == path;
-    return count;
-}
-
-class ListFixture {
+class ListFixture : public AssessmentsFixture {
 public:
     ListFixture() {
-        serveTwoCategories(backend);
-        updateKeys({.apiKey = QStringLiteral("key"), .userId = QStringLiteral("u1")});
+        serveList(Json::array({assessmentJson(1), assessmentJson(2),
+                               assessmentJson(3, {{"assessment_series_id", 10},
+                                                  {"assessment_thumbnail", ""}})}),
+                  Json::array(
+                      {categoryJson(1, Json::array({serieJson(10), serieJson(11), serieJson(12)})),
+                       categoryJson(2, Json::array())}),
+                  Json::array({userValueJson(100, 2)}));
     }
 
-    void updateKeys(ModuleKeysManager::Update update) {
-        update.apiBaseUrl = update.apiBaseUrl.value_or(backend.baseUrl());
-        container.notifier(moduleKeysManagerProvider).updateModuleKeys(update);
-    }
-
-    List list() { return container.read(assessmentsProvider); }
     void waitUntilLoaded() { QTRY_VERIFY(!list().isLoading()); }
-
-    TestBackend backend;
-    Container container;
 };
 
 } // namespace
@@ -140,17 +107,17 @@ private slots:
         auto handle = f.container.listen(assessmentsProvider, [](const List&) {});
         f.waitUntilLoaded();
         QCOMPARE(f.list().value().size(), size_t(2));
-        QCOMPARE(requestsTo(f.backend, dimensionsPath), 1);
+        QCOMPARE(f.requestsTo("GET", dimensionsPath), 1);
         QCOMPARE(f.backend.requests().constLast().query.queryItemValue("user_id"), "u1");
 
         f.updateKeys({.apiKey = QStringLiteral("key"),
                       .userId = QStringLiteral("u1"),
                       .primaryColor = QStringLiteral("#112233")});
         QTest::qWait(50);
-        QCOMPARE(requestsTo(f.backend, dimensionsPath), 1);
+        QCOMPARE(f.requestsTo("GET", dimensionsPath), 1);
 
         f.updateKeys({.apiKey = QStringLiteral("key"), .userId = QStringLiteral("u2")});
-        QTRY_COMPARE(requestsTo(f.backend, dimensionsPath), 2);
+        QTRY_COMPARE(f.requestsTo("GET", dimensionsPath), 2);
         f.waitUntilLoaded();
         QCOMPARE(f.backend.requests().constLast().query.queryItemValue("user_id"), "u2");
     }

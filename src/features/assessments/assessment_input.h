@@ -1,0 +1,41 @@
+#pragma once
+
+#include "features/assessments/assessment_input_state.h"
+#include "state/state.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariant>
+
+namespace mh {
+
+// The answers to one assessment while the user takes it: steps a bilateral assessment from its
+// left side to its right side and posts the values.
+class AssessmentInput : public Notifier<AssessmentInputState> {
+    Q_OBJECT
+public:
+    explicit AssessmentInput(Assessment assessment)
+        : m_assessment(std::move(assessment)) {}
+
+    AssessmentInputState build() override { return {.assessment = m_assessment}; }
+
+    // Records the value a control reported for the current side; null (or undefined) is ignored.
+    Q_INVOKABLE void addAnswer(const QVariant& value);
+
+    // Moves a bilateral assessment to its right side, or starts posting the answers. Ignored
+    // while nothing is picked on the current side and while a post is under way.
+    Q_INVOKABLE void confirmAnswer();
+
+    // Posts values and tracks the status; a second call while one post is under way is ignored.
+    QCoro::Task<> submitAnswers(AssessmentValues values);
+
+private:
+    Assessment m_assessment;
+};
+
+// One answer holder per assessment record, discarded when its screen goes away. The argument is
+// const: a family passes it to the holder's factory and moves it into its key within one call,
+// in no fixed order, and a const record is copied both times.
+inline const Family<const Assessment, NotifierProvider<AssessmentInput>> assessmentInputProvider{
+    notifierFamily<const Assessment, AssessmentInput>("assessmentInputProvider")};
+
+} // namespace mh
