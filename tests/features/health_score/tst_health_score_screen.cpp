@@ -66,6 +66,12 @@ bool showsAll(const ModuleFixture& module, const QStringList& texts) {
                        [&](const QString& t) { return shown.contains(t); });
 }
 
+bool stackBusy(ModuleFixture& module) {
+    QObject* app = module.engine().rootObjects().constFirst()->findChild<QObject*>(
+        QStringLiteral("moduleApp"));
+    return app->property("stack").value<QObject*>()->property("busy").toBool();
+}
+
 } // namespace
 
 class TestHealthScoreScreen : public QObject {
@@ -147,6 +153,29 @@ private slots:
         screen.backend.releaseHeld();
         QTRY_VERIFY(screen.showsData());
         QVERIFY(!screen.module.find(QStringLiteral("healthScoreLoading")));
+    }
+
+    void theDashboardCardOpensTheScreenAndBackReturns() {
+        TestBackend backend;
+        backend.setReply("GET", scorePath, envelope({{"movement_health_score", 42}}));
+        backend.setReply("GET", flagsPath, envelope(flagsJson({"GREEN"})));
+        ModuleFixture module;
+        const Json settings = {{"apiKey", "key"},
+                               {"userId", "u1"},
+                               {"apiBaseUrl", backend.baseUrl().toStdString()},
+                               {"startingPage", "movement-health-dashboard"}};
+        QCOMPARE(module.getResult(QString::fromStdString(settings.dump())), QString());
+        QVERIFY(module.openApp());
+        QTRY_VERIFY(module.find(QStringLiteral("dashboardCard-health-score")));
+
+        QVERIFY(module.tap(QStringLiteral("dashboardCard-health-score")));
+        QTRY_VERIFY(module.showsText("42"));
+        QVERIFY(module.showsText("Segment 1"));
+        QTRY_VERIFY(!stackBusy(module)); // a tap lands only once the page stands still
+        QVERIFY(module.tap(QStringLiteral("customBackButton")));
+        QTRY_VERIFY(!module.showsText("Health Score"));
+        QVERIFY(module.find(QStringLiteral("dashboardTitle")));
+        QCOMPARE(module.pops, 0);
     }
 
     void aFailedRequestShowsTheErrorScreenOnly() {

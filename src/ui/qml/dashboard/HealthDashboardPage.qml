@@ -54,7 +54,7 @@ TavoScaffold {
             "color": Theme.tavoNavy,
             "title": "tavo Health Score",
             "subtitle": "Check in on your movement health to see where to focus next.",
-            "page": "../app/PlaceholderPage.qml",
+            "page": "../health_score/HealthScorePage.qml",
             "properties": {
                 "routeName": "health-score"
             }
