@@ -1,0 +1,287 @@
+#include "module_fixture.h"
+
+#include "host/usage_data_manager.h"
+
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace mh;
+
+namespace {
+
+const QString kCounters = QStringLiteral(
+    R"(receiveResult {"assessmentsStarted":1,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
+
+// A stack whose first page holds the element under test; "pushSecond" puts a second page with
+// the same element on top.
+QByteArray stackWith(const QByteArray& element) {
+    return R"(
+StackView {
+    id: stack
+    width: 375
+    height: 812
+    function pushSecond() { stack.push(second) }
+    Component { id: second; Item { objectName: "secondPage"; )" +
+           element + R"( } }
+    initialItem: Item { objectName: "firstPage"; )" +
+           element + R"( }
+}
+)";
+}
+
+// Every request the engine's network access makes, from any thread.
+class RecordingAccess : public QNetworkAccessManager {
+public:
+    RecordingAccess(QObject* parent, QMutex& mutex, QList<QUrl>& urls)
+        : QNetworkAccessManager(parent)
+        , m_mutex(mutex)
+        , m_urls(urls) {}
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
+                                 QIODevice* data) override {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_urls << request.url();
+        }
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+
+private:
+    QMutex& m_mutex;
+    QList<QUrl>& m_urls;
+};
+
+class RecordingFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    QNetworkAccessManager* create(QObject* parent) override {
+        return new RecordingAccess(parent, m_mutex, m_urls);
+    }
+    QList<QUrl> urls() {
+        QMutexLocker lock(&m_mutex);
+        return m_urls;
+    }
+
+private:
+    QMutex m_mutex;
+    QList<QUrl> m_urls;
+};
+
+// A loopback port on which nothing listens.
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+} // namespace
+
+class TestCommonElements : public QObject {
+    Q_OBJECT
+private slots:
+    void backOnTheOnlyPageLeavesElseGoesBack_data() {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("back button")
+            << QByteArray("CustomBackButton { objectName: \"back\" }") << "back";
+        QTest::newRow("error screen")
+            << QByteArray("ErrorScreen { anchors.fill: parent }") << "errorScreenGoBack";
+    }
+
+    void backOnTheOnlyPageLeavesElseGoesBack() {
+        QFETCH(QByteArray, element);
+        QFETCH(QString, button);
+        ModuleFixture m;
+        QQuickItem* stack = m.show(stackWith(element));
+        QVERIFY(stack);
+        m.container.notifier(usageDataManagerProvider).incrementAssessmentsStarted();
+
+        const auto settled = [stack] { return !stack->property("busy").toBool(); };
+        QMetaObject::invokeMethod(stack, "pushSecond");
+        QTRY_VERIFY(settled());
+        QCOMPARE(m.findAll(button).size(), 1); // the page below is hidden once covered
+        QVERIFY(m.tap(button));
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        QCOMPARE(m.pops, 0);
+        QVERIFY(m.sent.isEmpty());
+
+        QTRY_VERIFY(settled());
+        QCOMPARE(m.findAll(button).size(), 1);
+        QVERIFY(m.tap(button));
+        QCOMPARE(m.pops, 1);
+        QCOMPARE(m.sent, QStringList{kCounters});
+    }
+
+    void closeButtonLeavesTheModule() {
+        ModuleFixture m;
+        QVERIFY(m.show(stackWith("CustomCloseButton { objectName: \"close\" }")));
+        m.container.notifier(usageDataManagerProvider).incrementAssessmentsStarted();
+        QVERIFY(m.tap("close"));
+        QCOMPARE(m.pops, 1);
+        QCOMPARE(m.sent, QStringList{kCounters});
+    }
+
+    void dialogWithoutCloseActionClosesWithFalse() {
+        ModuleFixture m;
+        QQuickItem* page = m.show(R"(
+Item {
+    property var results: []
+    function open() { dialog.show(result => results = results.concat([result])) }
+    TavoDialog { id: dialog; Text { text: "Inside" } }
+})");
+        QVERIFY(page);
+        QMetaObject::invokeMethod(page, "open");
+        QTRY_VERIFY(m.showsText("Inside"));
+        QVERIFY(m.tap("tavoDialogClose"));
+        QTRY_VERIFY(!m.showsText("Inside"));
+        QCOMPARE(page->property("results").toList(), QVariantList{false});
+        QVERIFY(m.sent.isEmpty());
+    }
+
+    void dialogWithCloseActionRunsOnlyThat() {
+        ModuleFixture m;
+        QQuickItem* page = m.show(R"(
+Item {
+    property var results: []
+    property int closeTaps: 0
+    function open() { dialog.show(result => results = results.concat([result])) }
+    TavoDialog {
+        id: dialog
+        closeAction: () => closeTaps += 1
+        Text { text: "Inside" }
+    }
+})");
+        QVERIFY(page);
+        QMetaObject::invokeMethod(page, "open");
+        QTRY_VERIFY(m.showsText("Inside"));
+        QVERIFY(m.tap("tavoDialogClose"));
+        QCOMPARE(page->property("closeTaps").toInt(), 1);
+        QTest::qWait(50);
+        QVERIFY(m.showsText("Inside"));
+        QCOMPARE(page->property("results").toList(), QVariantList{});
+    }
+
+    void dialogIgnoresATapOutside() {
+        ModuleFixture m;
+        QQuickItem* page = m.show(R"(
+Item {
+    function open() { dialog.show() }
+    TavoDialog { id: dialog; Text { text: "Inside" } }
+})");
+        QVERIFY(page);
+        QMetaObject::invokeMethod(page, "open");
+        QTRY_VERIFY(m.showsText("Inside"));
+        QTest::mouseClick(m.window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::qWait(50);
+        QVERIFY(m.showsText("Inside"));
+    }
+
+    void cachedImageWithoutAddressShowsTheStandInWithoutRequest() {
+        ModuleFixture m;
+        RecordingFactory access;
+        m.engine().setNetworkAccessManagerFactory(&access);
+        const QString missing = QStringLiteral("http://127.0.0.1:%1/picture.png").arg(closedPort());
+        QVERIFY(m.show(QStringLiteral(R"(
+Column {
+    CachedImage { objectName: "empty"; width: 120; height: 120; url: "" }
+    CachedImage { objectName: "failing"; width: 120; height: 120; url: "%1" }
+})")
+                           .arg(missing)
+                           .toUtf8()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Connection refused"));
+        QVERIFY(m.showsText("No image found"));
+        QTRY_VERIFY(m.find("failing")->findChild<QQuickItem*>("cachedImageError")->isVisible());
+        QVERIFY(!m.find("empty")->findChild<QQuickItem*>("cachedImageError")->isVisible());
+        QCOMPARE(access.urls(), QList<QUrl>{QUrl(missing)});
+        QCOMPARE(m.texts().count("No image found"), 1);
+    }
+
+    void roundButtonTapsAndDoubleTaps() {
+        ModuleFixture m;
+        QQuickItem* root = m.show(R"(
+Row {
+    property int plainTaps: 0
+    property int taps: 0
+    property int doubleTaps: 0
+    RoundedSvgButton { objectName: "plain"; assetPath: "qrc:/assets/icon_close.svg"; onTap: plainTaps += 1 }
+    RoundedSvgButton {
+        objectName: "both"
+        assetPath: "qrc:/assets/icon_info.svg"
+        onTap: taps += 1
+        doubleTapAction: () => doubleTaps += 1
+    }
+})");
+        QVERIFY(root);
+        // Without a double-tap action a double tap is one tap.
+        m.doubleTap(m.find("plain"));
+        QTest::qWait(600);
+        QCOMPARE(root->property("plainTaps").toInt(), 1);
+
+        m.doubleTap(m.find("both"));
+        QTest::qWait(600);
+        QCOMPARE(root->property("doubleTaps").toInt(), 1);
+        QCOMPARE(root->property("taps").toInt(), 0);
+
+        m.tap(m.find("both"));
+        QTRY_COMPARE(root->property("taps").toInt(), 1);
+        QCOMPARE(root->property("doubleTaps").toInt(), 1);
+    }
+
+    void checkboxRowReportsTheNewValue_data() {
+        QTest::addColumn<bool>("value");
+        QTest::newRow("unchecked") << false;
+        QTest::newRow("checked") << true;
+    }
+
+    void checkboxRowReportsTheNewValue() {
+        QFETCH(bool, value);
+        ModuleFixture m;
+        QQuickItem* tile = m.show(QStringLiteral(R"(
+CircleCheckboxListTile {
+    property var reported: []
+    width: 375
+    title: "Mobility"
+    subtitle: "Move freely"
+    value: %1
+    onChanged: newValue => reported = reported.concat([newValue])
+})")
+                                      .arg(value ? "true" : "false")
+                                      .toUtf8());
+        QVERIFY(tile);
+        m.tap(tile);
+        QCOMPARE(tile->property("reported").toList(), QVariantList{!value});
+    }
+
+    void sliderReportsEachDragPosition() {
+        ModuleFixture m;
+        QQuickItem* slider = m.show(R"(
+CustomSlider {
+    property var reported: []
+    width: 300
+    min: 1
+    max: 5
+    values: [1]
+    onDragging: value => reported = reported.concat([value])
+})");
+        QVERIFY(slider);
+        const int y = int(slider->height() / 2);
+        QTest::mousePress(m.window(), Qt::LeftButton, Qt::NoModifier, QPoint(20, y));
+        for (int x = 40; x <= 290; x += 50)
+            QTest::mouseMove(m.window(), QPoint(x, y), 10);
+        QTest::mouseRelease(m.window(), Qt::LeftButton, Qt::NoModifier, QPoint(290, y));
+        const QVariantList reported = slider->property("reported").toList();
+        QVERIFY2(reported.size() >= 3, qPrintable(QString::number(reported.size())));
+        for (int i = 1; i < reported.size(); ++i)
+            QVERIFY(reported[i].toDouble() > reported[i - 1].toDouble());
+        QVERIFY(reported.last().toDouble() <= 5.0);
+        QVERIFY(reported.first().toDouble() >= 1.0);
+    }
+};
+
+QTEST_MAIN(TestCommonElements)
+#include "tst_common_elements.moc"
