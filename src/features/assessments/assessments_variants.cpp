@@ -34,6 +34,19 @@ QStringList textsOf(const std::vector<QString>& texts) {
     return QStringList(texts.begin(), texts.end());
 }
 
+// The posted shape: { "12": "3" } or { "12": { "left_value": "2", "right_value": "4" } }.
+QVariantMap valuesMap(const AssessmentValues& values) {
+    QVariantMap map;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const auto* sides = std::get_if<BilateralValue>(&it.value());
+        map.insert(QString::number(it.key()),
+                   sides ? QVariant(QVariantMap{{QStringLiteral("left_value"), sides->leftValue},
+                                                {QStringLiteral("right_value"), sides->rightValue}})
+                         : QVariant(std::get<QString>(it.value())));
+    }
+    return map;
+}
+
 } // namespace
 
 QString statusName(FormSubmissionStatus status) {
@@ -120,6 +133,7 @@ QVariant toVariant(const AssessmentInputState& state) {
         {QStringLiteral("answer"), state.answer},
         {QStringLiteral("status"), statusName(state.status)},
         {QStringLiteral("isValid"), state.isValid()},
+        {QStringLiteral("mapValues"), valuesMap(state.mapValues())},
         {QStringLiteral("confirmButtonLabel"), optionalText(state.confirmButtonLabel())},
         {QStringLiteral("sideLabel"), state.sideLabel()},
         {QStringLiteral("inputKey"), state.inputKey()},

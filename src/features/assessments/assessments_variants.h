@@ -25,8 +25,8 @@ QVariant toVariant(const AssessmentInfo& info);
 QVariant toVariant(const AssessmentCategory& category);
 // completed, total and text ("3/10 complete").
 QVariant toVariant(const AssessmentsCounter& counter);
-// The fields, status by name, and isValid, confirmButtonLabel (null while there is no button),
-// sideLabel and inputKey.
+// The fields, status by name, and isValid, mapValues (in the posted shape, ids as decimal text),
+// confirmButtonLabel (null while there is no button), sideLabel and inputKey.
 QVariant toVariant(const AssessmentInputState& state);
 // The fields (answers keyed by id as decimal text), status by name, and isValid, questionHeader,
 // buttonLabel (null while there is no button) and inputKey (the current assessment's id as

@@ -194,6 +194,7 @@ private slots:
         QCOMPARE(left["isValid"], true);
         QCOMPARE(left["status"], "initial");
         QCOMPARE(left["assessment"].toMap()["id"].toLongLong(), 4);
+        QCOMPARE(left["mapValues"], (QVariantMap{{"4", "2"}}));
 
         const QVariantMap right =
             toVariant(AssessmentInputState{.assessment = bilateral,
@@ -203,6 +204,8 @@ private slots:
         QVERIFY(right["confirmButtonLabel"].isNull());
         QCOMPARE(right["sideLabel"], "Right");
         QCOMPARE(right["status"], "failure");
+        QCOMPARE(right["mapValues"],
+                 (QVariantMap{{"4", QVariantMap{{"left_value", "2"}, {"right_value", ""}}}}));
     }
 
     void seriesStateShowsItsHeaderButtonAndAnswersByIdText() {
