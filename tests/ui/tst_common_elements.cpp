@@ -79,6 +79,16 @@ quint16 closedPort() {
     return server.serverPort();
 }
 
+// The shadows drawn in the window: every visible shadow effect, layer effects included.
+int visibleShadows(QQuickItem* item) {
+    if (!item->isVisible())
+        return 0;
+    int count = QString::fromLatin1(item->metaObject()->className()).startsWith("TavoShadow");
+    for (QQuickItem* child : item->childItems())
+        count += visibleShadows(child);
+    return count;
+}
+
 } // namespace
 
 class TestCommonElements : public QObject {
@@ -182,10 +192,12 @@ Item {
     }
 
     void cachedImageWithoutAddressShowsTheStandInWithoutRequest() {
+        RecordingFactory access; // outlives the engine that uses it
         ModuleFixture m;
-        RecordingFactory access;
         m.engine().setNetworkAccessManagerFactory(&access);
         const QString missing = QStringLiteral("http://127.0.0.1:%1/picture.png").arg(closedPort());
+        // The failing picture's warning may come while the window is still being shown.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Connection refused"));
         QVERIFY(m.show(QStringLiteral(R"(
 Column {
     CachedImage { objectName: "empty"; width: 120; height: 120; url: "" }
@@ -193,7 +205,6 @@ Column {
 })")
                            .arg(missing)
                            .toUtf8()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Connection refused"));
         QVERIFY(m.showsText("No image found"));
         QTRY_VERIFY(m.find("failing")->findChild<QQuickItem*>("cachedImageError")->isVisible());
         QVERIFY(!m.find("empty")->findChild<QQuickItem*>("cachedImageError")->isVisible());
@@ -280,6 +291,68 @@ CustomSlider {
             QVERIFY(reported[i].toDouble() > reported[i - 1].toDouble());
         QVERIFY(reported.last().toDouble() <= 5.0);
         QVERIFY(reported.first().toDouble() >= 1.0);
+    }
+
+    void hiddenShadowsAreGoneEverywhere_data() {
+        QTest::addColumn<QString>("colors");
+        QTest::addColumn<bool>("shadows");
+        QTest::newRow("default") << "{}" << true;
+        QTest::newRow("hidden") << R"({"hide_drop_shadow":true})" << false;
+    }
+
+    void hiddenShadowsAreGoneEverywhere() {
+        QFETCH(QString, colors);
+        QFETCH(bool, shadows);
+        ModuleFixture m;
+        QCOMPARE(m.getResult(QStringLiteral(R"({"theme":{"colors":%1}})").arg(colors)), QString());
+        QVERIFY(m.show(R"(
+Column {
+    width: 375
+    RoundedContainer { width: 300; height: 50 }
+    RoundedSvgButton { assetPath: "qrc:/assets/icon_close.svg" }
+    CustomBackButton {}
+    IconStatus { size: 24 }
+    FilledButton { text: "GO" }
+    CircleCheckboxListTile { width: 300; title: "Row" }
+    CustomSlider { width: 300; values: [0.5] }
+    InstructionsList { width: 300; items: ["One", "Two"] }
+    TavoExpansionPanelList {
+        TavoExpansionPanelRadio { value: 1; header: Component { Text { text: "Panel" } } }
+    }
+    ExpandedTile { title: Text { text: "Card" } }
+})"));
+        const int count = visibleShadows(m.window()->contentItem());
+        QVERIFY2(shadows ? count >= 10 : count == 0, qPrintable(QString::number(count)));
+    }
+
+    void sliderTakesTheHostsColoursOrTheAssessmentsColour_data() {
+        QTest::addColumn<QString>("colors");
+        QTest::addColumn<QColor>("active");
+        QTest::addColumn<QColor>("inactive");
+        QTest::addColumn<QColor>("handle");
+        QTest::newRow("defaults") << R"({"assessments":"#102030"})" << QColor("#102030")
+                                  << QColor("#F6E0A6") << QColor("#102030");
+        QTest::newRow("host colours")
+            << R"({"slider_input_color":"#112233","slider_input_background_color":"#445566","slider_input_icon_color":"#778899"})"
+            << QColor("#112233") << QColor("#445566") << QColor("#778899");
+    }
+
+    void sliderTakesTheHostsColoursOrTheAssessmentsColour() {
+        QFETCH(QString, colors);
+        QFETCH(QColor, active);
+        QFETCH(QColor, inactive);
+        QFETCH(QColor, handle);
+        ModuleFixture m;
+        QCOMPARE(m.getResult(QStringLiteral(R"({"theme":{"colors":%1}})").arg(colors)), QString());
+        QQuickItem* slider = m.show("CustomSlider { width: 300 }");
+        QVERIFY(slider);
+        QCOMPARE(slider->property("activeColor").value<QColor>(), active);
+        QCOMPARE(slider->property("inactiveColor").value<QColor>(), inactive);
+        QCOMPARE(slider->property("handleColor").value<QColor>(), handle);
+        slider->setEnabled(false);
+        QCOMPARE(slider->property("activeColor").value<QColor>(), QColor("#B5B5B5"));
+        QCOMPARE(slider->property("inactiveColor").value<QColor>(), QColor("#E5E5E5"));
+        QCOMPARE(slider->property("handleColor").value<QColor>(), QColor("#B5B5B5"));
     }
 };
 

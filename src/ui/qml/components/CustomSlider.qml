@@ -12,6 +12,7 @@ Slider {
     property real max: 1
     readonly property color activeColor: slider.enabled ? Theme.sliderInputColor : "#B5B5B5"
     readonly property color inactiveColor: slider.enabled ? Theme.sliderInputBackgroundColor : "#E5E5E5"
+    readonly property color handleColor: slider.enabled ? Theme.sliderInputIconColor : "#B5B5B5"
 
     signal dragging(real value)
 
@@ -69,7 +70,7 @@ Slider {
         ShadowBox {
             anchors.fill: parent
             radius: width / 2
-            color: slider.enabled ? Theme.sliderInputIconColor : "#B5B5B5"
+            color: slider.handleColor
             shadow: Theme.raisedShadow
         }
 
