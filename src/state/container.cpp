@@ -65,6 +65,36 @@ void Container::remove(const std::shared_ptr<NodeBase>& node) {
     node->dispose();
 }
 
+Container::Batch::~Batch() {
+    if (--m_container.m_batches == 0)
+        m_container.flush();
+}
+
+void Container::enqueue(std::shared_ptr<NodeBase> dirty) {
+    m_pending.emplace_back(dirty);
+}
+
+void Container::enqueue(std::shared_ptr<Subscription> listener) {
+    m_pending.emplace_back(listener);
+}
+
+void Container::flush() {
+    if (m_flushing)
+        return;
+    m_flushing = true; // changes made while flushing join this flush
+    while (!m_pending.empty()) {
+        auto next = std::move(m_pending.front());
+        m_pending.pop_front();
+        if (const auto* node = std::get_if<std::weak_ptr<NodeBase>>(&next)) {
+            if (const auto locked = node->lock())
+                locked->refresh();
+        } else if (const auto listener = std::get<std::weak_ptr<Subscription>>(next).lock()) {
+            listener->notify();
+        }
+    }
+    m_flushing = false;
+}
+
 void Container::scheduleDisposeCheck(std::shared_ptr<NodeBase> node) {
     if (node->provider().lifetime() != Lifetime::AutoDispose)
         return;

@@ -4,10 +4,12 @@
 
 #include <QObject>
 
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <variant>
 
 namespace mh {
 
@@ -49,12 +51,35 @@ public:
 
     void scheduleDisposeCheck(std::shared_ptr<NodeBase> node);
 
+    // Changes made while a batch is open reach their subscribers when the outermost one closes.
+    class Batch {
+    public:
+        explicit Batch(Container& container)
+            : m_container(container) {
+            ++container.m_batches;
+        }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Container& m_container;
+    };
+    void enqueue(std::shared_ptr<NodeBase> dirty);
+    void enqueue(std::shared_ptr<Subscription> listener);
+
 private:
     std::shared_ptr<NodeBase> find(const ProviderBase& provider) const;
     std::shared_ptr<NodeBase> obtain(const ProviderBase& provider);
     void remove(const std::shared_ptr<NodeBase>& node);
 
+    void flush();
+
     std::unordered_multimap<size_t, std::shared_ptr<NodeBase>> m_nodes;
+    // Dirty nodes to bring up to date and listeners to tell, in the order the changes came.
+    std::deque<std::variant<std::weak_ptr<NodeBase>, std::weak_ptr<Subscription>>> m_pending;
+    int m_batches = 0;
+    bool m_flushing = false;
 };
 
 template <typename P> std::shared_ptr<typename P::Node> Container::node(const P& provider) {

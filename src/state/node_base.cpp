@@ -9,15 +9,24 @@ namespace mh {
 std::shared_ptr<Subscription> Subscription::create(std::shared_ptr<NodeBase> source,
                                                    std::function<bool()> filter,
                                                    std::function<void()> onChange) {
-    auto subscription =
-        std::make_shared<Subscription>(source, std::move(filter), std::move(onChange));
+    auto subscription = std::make_shared<Subscription>(source, std::weak_ptr<NodeBase>(),
+                                                       std::move(filter), std::move(onChange));
     source->attach(subscription);
     return subscription;
 }
 
-Subscription::Subscription(std::shared_ptr<NodeBase> source, std::function<bool()> filter,
-                           std::function<void()> onChange)
+std::shared_ptr<Subscription> Subscription::dependency(std::shared_ptr<NodeBase> source,
+                                                       const std::shared_ptr<NodeBase>& owner,
+                                                       std::function<bool()> filter) {
+    auto subscription = std::make_shared<Subscription>(source, owner, std::move(filter), nullptr);
+    source->attach(subscription);
+    return subscription;
+}
+
+Subscription::Subscription(std::shared_ptr<NodeBase> source, std::weak_ptr<NodeBase> owner,
+                           std::function<bool()> filter, std::function<void()> onChange)
     : m_source(std::move(source))
+    , m_owner(std::move(owner))
     , m_filter(std::move(filter))
     , m_onChange(std::move(onChange)) {}
 
@@ -45,6 +54,7 @@ void NodeBase::rebuild() {
         throw std::logic_error(std::string("dependency cycle through ") + m_provider->name());
     releaseBuild();
     ++m_generation;
+    m_freshness = Freshness::clean;
     m_building = true;
     try {
         build();
@@ -53,6 +63,46 @@ void NodeBase::rebuild() {
         throw;
     }
     m_building = false;
+}
+
+void NodeBase::refresh() {
+    if (m_disposed || m_building || m_freshness == Freshness::clean)
+        return;
+    if (m_freshness == Freshness::check) {
+        // Bringing a watched node up to date marks this one dirty if that node changed.
+        const auto dependencies = m_dependencies;
+        for (const auto& dependency : dependencies) {
+            dependency->m_source->refresh();
+            if (m_freshness == Freshness::dirty)
+                break;
+        }
+    }
+    if (m_freshness == Freshness::dirty)
+        rebuild();
+    else
+        m_freshness = Freshness::clean;
+}
+
+template <typename F> void NodeBase::forEachDependent(F f) {
+    const auto subscribers = m_subscribers;
+    for (const auto& weak : subscribers)
+        if (const auto subscription = weak.lock())
+            if (const auto owner = subscription->m_owner.lock())
+                f(*owner);
+}
+
+void NodeBase::markDirty() {
+    if (m_freshness == Freshness::dirty)
+        return;
+    m_freshness = Freshness::dirty;
+    forEachDependent([](NodeBase& dependent) { dependent.markCheck(); });
+}
+
+void NodeBase::markCheck() {
+    if (m_freshness != Freshness::clean)
+        return;
+    m_freshness = Freshness::check;
+    forEachDependent([](NodeBase& dependent) { dependent.markCheck(); });
 }
 
 void NodeBase::releaseBuild() {
@@ -84,6 +134,7 @@ void NodeBase::addDisposeCallback(std::function<void()> callback) {
 }
 
 void NodeBase::notifySubscribers() {
+    const Container::Batch batch(m_container);
     // Subscribers may come and go while they are told (a rebuild drops and renews its own).
     const auto subscribers = m_subscribers;
     for (const auto& weak : subscribers) {
@@ -92,7 +143,12 @@ void NodeBase::notifySubscribers() {
             continue;
         if (subscription->m_filter && !subscription->m_filter())
             continue;
-        subscription->m_onChange();
+        if (const auto owner = subscription->m_owner.lock()) {
+            owner->markDirty();
+            m_container.enqueue(owner);
+        } else {
+            m_container.enqueue(subscription);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace mh {
 
@@ -16,7 +18,11 @@ template <typename T> class ValueNode : public NodeBase {
 public:
     using NodeBase::NodeBase;
 
+    // Brings the node up to date first when something it watches has changed.
     const T& value() const {
+        const_cast<ValueNode*>(this)->refresh();
+        if (!m_value && !m_error && isBuilding())
+            throw std::logic_error(std::string("dependency cycle through ") + provider().name());
         if (m_error)
             std::rethrow_exception(m_error);
         return *m_value;

@@ -117,7 +117,10 @@ public:
     Family(const Family&) = delete;
     Family& operator=(const Family&) = delete;
 
-    Member operator()(Arg arg) const { return Member(m_make(arg), this, std::move(arg)); }
+    Member operator()(Arg arg) const {
+        P provider = m_make(arg); // before arg is moved from
+        return Member(std::move(provider), this, std::move(arg));
+    }
 
 private:
     Make m_make;

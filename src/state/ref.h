@@ -60,11 +60,7 @@ private:
 template <typename P> typename P::Value Ref::watch(const P& provider) {
     const auto me = self();
     const auto source = container().node(provider);
-    std::weak_ptr<NodeBase> weakMe = me;
-    me->addDependency(Subscription::create(source, {}, [weakMe] {
-        if (const auto node = weakMe.lock())
-            node->rebuild();
-    }));
+    me->addDependency(Subscription::dependency(source, me, {}));
     return source->value();
 }
 
@@ -74,20 +70,13 @@ template <typename P, typename Select> auto Ref::watch(const P& provider, Select
     using Selected = std::decay_t<decltype(select(source->value()))>;
     auto last = std::make_shared<Selected>(select(source->value()));
     auto* raw = source.get();
-    std::weak_ptr<NodeBase> weakMe = me;
-    me->addDependency(Subscription::create(
-        source,
-        [raw, last, select] {
-            Selected next = select(raw->value());
-            if (next == *last)
-                return false;
-            *last = std::move(next);
-            return true;
-        },
-        [weakMe] {
-            if (const auto node = weakMe.lock())
-                node->rebuild();
-        }));
+    me->addDependency(Subscription::dependency(source, me, [raw, last, select] {
+        Selected next = select(raw->value());
+        if (next == *last)
+            return false;
+        *last = std::move(next);
+        return true;
+    }));
     return *last;
 }
 

@@ -92,6 +92,21 @@ public:
 };
 const NotifierProvider<SlowSaver> saverProvider{"saverProvider"};
 
+// A client made from the whole record and a list that selects one field and reads the client,
+// as the feature holders do with the host's keys.
+const Provider<QString> clientProvider{
+    "clientProvider",
+    [](Ref& ref) { return QStringLiteral("client-%1").arg(ref.watch(pairProvider).b); }};
+const Provider<QString> listProvider{
+    "listProvider", [](Ref& ref) {
+        const int a = ref.watch(pairProvider, [](const Pair& p) { return p.a; });
+        return QStringLiteral("%1 via %2").arg(a).arg(ref.read(clientProvider));
+    }};
+
+const Family<QString, Provider<QString>> echoProvider{[](const QString& text) {
+    return Provider<QString>("echoProvider", [text](Ref&) { return text; });
+}};
+
 void settle() {
     QCoreApplication::processEvents();
 }
@@ -253,6 +268,22 @@ private slots:
         QVERIFY(!c.exists(saverProvider));
         g_gate->open(3);
         QVERIFY(pending.isReady());
+    }
+
+    void noBuildSeesAValueThatIsAboutToChange() {
+        Container c;
+        QStringList seen;
+        // The list subscribes to the record before the client does.
+        auto handle = c.listen(listProvider, [&](const QString& v) { seen << v; });
+        QCOMPARE(c.read(listProvider), QStringLiteral("0 via client-0"));
+        c.notifier(pairProvider).setState({1, 1});
+        QCOMPARE(seen, QStringList{QStringLiteral("1 via client-1")});
+    }
+
+    void familyBuildGetsItsArgument() {
+        Container c;
+        QCOMPARE(c.read(echoProvider(QStringLiteral("a long text that is moved"))),
+                 QStringLiteral("a long text that is moved"));
     }
 
     void cycleIsAnErrorNotACrash() {
