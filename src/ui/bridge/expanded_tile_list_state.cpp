@@ -1,5 +1,7 @@
 #include "ui/bridge/expanded_tile_list_state.h"
 
+#include <QQmlEngine>
+
 namespace mh {
 
 ExpandedTileListState::ExpandedTileListState(QObject* parent)
@@ -16,8 +18,12 @@ ExpandedTileController* ExpandedTileListState::controller(int index) {
     if (index < 0)
         return nullptr;
     // A list that grew after it was made still gets a controller for every card.
-    while (m_controllers.size() <= static_cast<size_t>(index))
-        m_controllers.push_back(new ExpandedTileController(this));
+    while (m_controllers.size() <= static_cast<size_t>(index)) {
+        auto* controller = new ExpandedTileController(this);
+        // Handed to QML by a method call: the list keeps it, not the script that asked.
+        QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+        m_controllers.push_back(controller);
+    }
     return m_controllers[index];
 }
 
