@@ -32,10 +32,8 @@ private:
     Assessment m_assessment;
 };
 
-// One answer holder per assessment record, discarded when its screen goes away. The argument is
-// const: a family passes it to the holder's factory and moves it into its key within one call,
-// in no fixed order, and a const record is copied both times.
-inline const Family<const Assessment, NotifierProvider<AssessmentInput>> assessmentInputProvider{
-    notifierFamily<const Assessment, AssessmentInput>("assessmentInputProvider")};
+// One answer holder per assessment record, discarded when its screen goes away.
+inline const Family<Assessment, NotifierProvider<AssessmentInput>> assessmentInputProvider{
+    notifierFamily<Assessment, AssessmentInput>("assessmentInputProvider")};
 
 } // namespace mh
