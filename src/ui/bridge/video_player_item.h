@@ -1,0 +1,103 @@
+#pragma once
+
+#include "media/video_player.h"
+#include "state/state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVideoSink>
+#include <QtQml/qqmlregistration.h>
+
+namespace mh {
+
+// A view's handle on a video player, shown through a VideoOutput:
+//   VideoPlayerItem { url: ...; videoSink: output.videoSink }
+// FileRoad: looks the URL up in the file cache (through cachedFileProvider, which starts the
+// download of a missing clip), then makes a player of the view's own on the cached file or the
+// URL: looping, initialising and, with autoPlay, playing at once, at its own volume; released
+// with the view. SharedNotifier: the ready, silent, looping player that every view of the URL
+// shares through videoPlayerNotifierProvider. Either way the holder lives while the item does.
+class VideoPlayerItem : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY sourceChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged)
+    Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY sourceChanged)
+    // A VideoOutput's videoSink (typed QObject so that the module needs no QtMultimedia types).
+    Q_PROPERTY(QObject* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString cachedFile READ cachedFile NOTIFY changed)
+    Q_PROPERTY(bool initialised READ initialised NOTIFY changed)
+    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    Q_PROPERTY(qint64 duration READ duration NOTIFY changed)
+    Q_PROPERTY(qint64 position READ position NOTIFY changed)
+    Q_PROPERTY(QUrl source READ source NOTIFY changed)
+
+public:
+    enum class Mode { FileRoad, SharedNotifier };
+    Q_ENUM(Mode)
+
+    explicit VideoPlayerItem(QObject* parent = nullptr);
+    ~VideoPlayerItem() override;
+
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+    QString url() const { return m_url; }
+    void setUrl(const QString& url);
+    bool autoPlay() const { return m_autoPlay; }
+    void setAutoPlay(bool autoPlay);
+    QObject* videoSink() const { return m_sink; }
+    void setVideoSink(QObject* sink);
+
+    // The cache lookup (FileRoad) or the shared player (SharedNotifier) is on its way.
+    bool loading() const { return m_loading; }
+    // The lookup or the shared player failed. A clip that the view's own player cannot load
+    // shows no error: it just never becomes initialised.
+    bool hasError() const { return m_hasError; }
+    // The local file the lookup found; empty when the clip streams from the network.
+    QString cachedFile() const { return m_cachedFile; }
+    bool initialised() const { return m_player && m_player->initialised(); }
+    bool playing() const { return m_player && m_player->isPlaying(); }
+    qint64 duration() const { return m_player ? m_player->duration() : 0; }
+    qint64 position() const { return m_player ? m_player->position() : 0; }
+    QUrl source() const { return m_player ? m_player->source() : QUrl(); }
+
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void seek(qint64 ms);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void sourceChanged();
+    void videoSinkChanged();
+    void changed();
+
+private:
+    // Property changes that come together make one new binding.
+    void scheduleRebind();
+    void rebind();
+    void release();
+    void makeOwnPlayer();
+    void usePlayer(std::shared_ptr<VideoPlayer> player);
+
+    Mode m_mode = Mode::FileRoad;
+    QString m_url;
+    bool m_autoPlay = true;
+    QPointer<QVideoSink> m_sink;
+    bool m_complete = false;
+    bool m_rebindScheduled = false;
+    Container* m_container = nullptr;
+    SubscriptionHandle m_subscription;
+    std::function<void()> m_onChange; // reads the watched holder
+    std::shared_ptr<VideoPlayer> m_player;
+    QString m_cachedFile;
+    bool m_loading = false;
+    bool m_hasError = false;
+};
+
+} // namespace mh

@@ -1,0 +1,68 @@
+import QtQuick
+import MovementHealth
+
+// The control bar of the exercise screens: previous (tap restarts, double tap goes back when
+// previousAction is given), play or pause, next. The middle icon follows isRunning only.
+Item {
+    id: root
+
+    property bool isRunning
+    property var previousAction: null // a function, or null: then a double tap does nothing
+
+    signal restart
+    signal playPause
+    signal next
+
+    implicitWidth: 375
+    implicitHeight: 125
+
+    ShadowBox {
+        anchors.fill: parent
+        color: Theme.tavoBeige
+        radius: Theme.mediumRadius
+        shadow: Theme.lightShadow
+    }
+
+    Row {
+        readonly property real gap: (width - previous.width - playPause.width - next.width) / 4
+
+        anchors.centerIn: parent
+        width: 250
+        leftPadding: gap
+        spacing: gap
+
+        RoundedSvgButton {
+            id: previous
+
+            objectName: "previousButton"
+            anchors.verticalCenter: parent.verticalCenter
+            assetPath: "qrc:/assets/previous_icon.svg"
+            size: 48
+            padding: 12
+            doubleTapAction: typeof root.previousAction === "function" ? root.previousAction : null
+            onTap: root.restart()
+        }
+
+        RoundedSvgButton {
+            id: playPause
+
+            objectName: "playPauseButton"
+            anchors.verticalCenter: parent.verticalCenter
+            assetPath: root.isRunning ? "qrc:/assets/pause_icon.svg" : "qrc:/assets/play_icon.svg"
+            size: 96
+            padding: 28
+            onTap: root.playPause()
+        }
+
+        RoundedSvgButton {
+            id: next
+
+            objectName: "nextButton"
+            anchors.verticalCenter: parent.verticalCenter
+            assetPath: "qrc:/assets/next_icon.svg"
+            size: 48
+            padding: 12
+            onTap: root.next()
+        }
+    }
+}
