@@ -43,7 +43,7 @@ FileCache::FileCache(std::shared_ptr<QNetworkAccessManager> network, const QStri
     , m_network(std::move(network))
     , m_directory(QDir::cleanPath(directory))
     , m_maxBytes(maxBytes) {
-    removeLeftovers();
+    scanFolder();
 }
 
 FileCache::~FileCache() {
@@ -130,14 +130,19 @@ void FileCache::evict() {
     }
 }
 
-void FileCache::removeLeftovers() {
+void FileCache::scanFolder() {
     // Temporary files of downloads that a crash interrupted; none of this cache's is under way.
     static const QRegularExpression temporary(QStringLiteral("^[0-9a-f]{64}[.a-z0-9]*\\..+$"));
     const QDir dir(m_directory);
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString name = file.fileName();
-        if (!isCacheFileName(name) && temporary.match(name).hasMatch())
+        if (isCacheFileName(name)) {
+            const QDateTime mark = file.lastModified().toUTC();
+            if (!m_lastMark.isValid() || mark > m_lastMark)
+                m_lastMark = mark;
+        } else if (temporary.match(name).hasMatch()) {
             QFile::remove(file.filePath());
+        }
     }
 }
 

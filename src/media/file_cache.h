@@ -52,10 +52,11 @@ private:
 
     void finishDownload(const QString& url, bool stored);
     // Sets the file's modification time, the order of eviction, to a time after every earlier
-    // mark of this cache.
+    // mark, also those of earlier runs.
     void markUsed(const QString& path);
     void evict();
-    void removeLeftovers();
+    // Removes what an interrupted run left and finds the latest mark.
+    void scanFolder();
 
     std::shared_ptr<QNetworkAccessManager> m_network;
     QString m_directory;

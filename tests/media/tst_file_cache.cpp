@@ -4,6 +4,7 @@
 #include "media/file_cache_providers.h"
 #include "test_backend.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -245,6 +246,14 @@ private slots:
         QVERIFY(awaitTask(cache->download(clip("d"))));
         QVERIFY(cached("a") && !cached("b") && cached("c") && cached("d"));
 
+        // The marks of the last run ran ahead of the clock (it was put back since): the next
+        // run's marks still come after them. Use order now: c, a, d.
+        const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(3600);
+        for (const auto& [name, offset] : {std::pair{"c", 0}, {"a", 1}, {"d", 2}}) {
+            QFile file(cache->filePath(clip(name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(ahead.addSecs(offset), QFileDevice::FileModificationTime));
+        }
         cache = makeCache(3 * size + size / 2); // the next run
         QVERIFY(awaitTask(cache->download(clip("e"))));
         QVERIFY(cached("a") && !cached("c") && cached("d") && cached("e"));
