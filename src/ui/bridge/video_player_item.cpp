@@ -142,8 +142,12 @@ void VideoPlayerItem::makeOwnPlayer() {
         usePlayer(player);
         player->setLooping(true);
         player->initialise(); // its end shows as a change of the player
+        // At once, without waiting for the initialisation. Paused, the player shows the frame
+        // at its position, which it does not do before it is first played or paused.
         if (m_autoPlay)
-            player->play(); // at once, without waiting for the initialisation
+            player->play();
+        else
+            player->pause();
     } catch (const std::exception& error) {
         qmlWarning(this) << error.what();
         m_hasError = true;

@@ -15,9 +15,10 @@ namespace mh {
 //   VideoPlayerItem { url: ...; videoSink: output.videoSink }
 // FileRoad: looks the URL up in the file cache (through cachedFileProvider, which starts the
 // download of a missing clip), then makes a player of the view's own on the cached file or the
-// URL: looping, initialising and, with autoPlay, playing at once, at its own volume; released
-// with the view. SharedNotifier: the ready, silent, looping player that every view of the URL
-// shares through videoPlayerNotifierProvider. Either way the holder lives while the item does.
+// URL: looping, initialising and playing at once (without autoPlay: paused, showing the frame at
+// its position), at its own volume; released with the view. SharedNotifier: the ready, silent,
+// looping player that every view of the URL shares through videoPlayerNotifierProvider. Either way
+// the holder lives while the item does.
 class VideoPlayerItem : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

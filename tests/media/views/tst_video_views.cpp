@@ -118,6 +118,17 @@ private slots:
         QVERIFY(!made(1)->calls().join(' ').contains("volume"));
     }
 
+    // Without autoPlay the clip is never started; paused, it shows the frame at its position.
+    void tavoVideoPlayerWithoutAutoPlayStaysPaused() {
+        QVERIFY(show("TavoVideoPlayer { width: 300; height: 300; autoPlay: false; url: \"" +
+                     url("/media/squat.mp4").toUtf8() + "\" }"));
+        QTRY_COMPARE(m_made.size(), 1);
+        QCOMPARE(made(0)->calls(), (QStringList{"attach", "looping on", "initialise", "pause"}));
+        made(0)->markInitialised(12900);
+        QTRY_VERIFY(shows("tavoVideoPlayerOutput"));
+        QVERIFY(!made(0)->isPlaying());
+    }
+
     void cachedVideoPlayerWithoutAPlayerSaysSo() {
         m_factoryFails = true;
         QVERIFY(show("CachedVideoPlayer { width: 300; height: 300; url: \"" +
