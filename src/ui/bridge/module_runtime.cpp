@@ -1,6 +1,7 @@
 #include "ui/bridge/module_runtime.h"
 
 #include <QQmlEngine>
+#include <QQuickStyle>
 
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ ModuleRuntime::ModuleRuntime(Container& container, QObject* parent)
     , m_container(container) {}
 
 void ModuleRuntime::install(QQmlEngine& engine) {
+    // The module draws every control itself; the plain style is also the quickest to load.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The module's QML is compiled into the binary under qrc:/MovementHealth.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setProperty(kRuntimeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
