@@ -1,14 +1,37 @@
 #include "ui/bridge/provider_registry.h"
 
+#include "features/assessments/assessment_input.h"
+#include "features/assessments/assessment_series.h"
+#include "features/assessments/assessments_counter.h"
+#include "features/assessments/assessments_variants.h"
+#include "features/assessments/next_assessment.h"
 #include "features/health_score/health_score_controller.h"
 #include "host/usage_data_manager.h"
 #include "ui/bridge/health_score_variants.h"
 
 namespace mh {
 
+namespace {
+
+qint64 idFromVariant(const QVariant& id) {
+    return id.toLongLong();
+}
+
+} // namespace
+
 ProviderRegistry::ProviderRegistry() {
     add(QStringLiteral("usageDataManagerProvider"), bindingFor(usageDataManagerProvider));
     add(QStringLiteral("healthScoreControllerProvider"), bindingFor(healthScoreControllerProvider));
+    add(QStringLiteral("assessmentsProvider"), bindingFor(assessmentsProvider));
+    add(QStringLiteral("assessmentsCounterProvider"), bindingFor(assessmentsCounterProvider));
+    add(QStringLiteral("nextAssessmentIdProvider"),
+        bindingForFamily(nextAssessmentIdProvider, idFromVariant));
+    add(QStringLiteral("getAssessmentProvider"),
+        bindingForFamily(getAssessmentProvider, idFromVariant));
+    add(QStringLiteral("assessmentInputProvider"),
+        bindingForFamily(assessmentInputProvider, assessmentFromVariant));
+    add(QStringLiteral("assessmentSeriesProvider"),
+        bindingForFamily(assessmentSeriesProvider, idFromVariant));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

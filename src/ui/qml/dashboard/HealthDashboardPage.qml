@@ -14,10 +14,8 @@ TavoScaffold {
             "color": Theme.assessments,
             "title": "Assessments",
             "subtitle": "Assess your movement health with a short series of functional tests.",
-            "page": "../app/PlaceholderPage.qml",
-            "properties": {
-                "routeName": "assessments"
-            }
+            "page": "../assessments/AssessmentsPage.qml",
+            "properties": {}
         }, {
             "key": "prescriptions",
             "icon": "qrc:/assets/icon_prescriptions.svg",

@@ -105,9 +105,7 @@ Page {
                 picture: "qrc:/assets/assessments_thumbnail.png"
                 featureColor: Theme.assessments
                 Accessible.name: "Assessments"
-                onTap: page.open("../app/PlaceholderPage.qml", {
-                        "routeName": "assessments"
-                    })
+                onTap: page.open("../assessments/AssessmentsPage.qml", {})
             }
 
             Item {

@@ -9,7 +9,9 @@ QtObject {
     readonly property var files: ({
             "directory": "../directory/DirectoryPage.qml",
             "movement-health-dashboard": "../dashboard/HealthDashboardPage.qml",
-            "empty-keys": "../app/ErrorEmptyKeysPage.qml"
+            "empty-keys": "../app/ErrorEmptyKeysPage.qml",
+            "assessments": "../assessments/AssessmentsPage.qml",
+            "assessment": "../assessment/AssessmentPage.qml"
         })
 
     function page(name) {

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import MovementHealth
+
+// The information sheet of an assessment: its video and its cues, rising from the bottom of the
+// screen. It closes by a tap outside it, a drag down, the back key or, when the host asks for
+// it, its round close button.
+Popup {
+    id: sheet
+
+    // The assessment as its holders give it.
+    required property var assessment
+    readonly property bool tall: parent !== null && parent.height >= 670
+
+    function show() {
+        sheet.open();
+    }
+
+    objectName: "assessmentInfoSheet"
+    parent: Overlay.overlay
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 375
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+    topPadding: 0
+
+    Overlay.modal: Rectangle {
+        color: "#8A000000"
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "y"
+            from: sheet.parent ? sheet.parent.height : 812
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation {
+            property: "y"
+            to: sheet.parent ? sheet.parent.height : 812
+            duration: 200
+            easing.type: Easing.InCubic
+        }
+    }
+
+    // Taller than the sheet by its radius, so that only the top corners show rounded.
+    background: Item {
+        clip: true
+
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: Theme.mediumRadius
+            color: "white"
+        }
+    }
+
+    Item {
+        implicitWidth: sheet.width
+        implicitHeight: column.height
+
+        Column {
+            id: column
+
+            width: parent.width
+
+            // The handle: a drag down closes the sheet.
+            Item {
+                width: parent.width
+                height: 24
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 48
+                    height: 4
+                    radius: 2
+                    color: "#D6D6D6"
+                }
+
+                DragHandler {
+                    target: null
+                    yAxis.enabled: true
+                    xAxis.enabled: false
+                    onActiveChanged: {
+                        if (!active && centroid.position.y - centroid.pressPosition.y > 48)
+                            sheet.close();
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: videoBox.height
+
+                CachedVideoPlayer {
+                    id: videoBox
+
+                    objectName: "assessmentInfoVideo"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: sheet.tall ? 300 : 200
+                    height: width
+                    url: sheet.opened || sheet.visible ? sheet.assessment.assessmentVideo : ""
+                }
+            }
+
+            Flickable {
+                x: 24
+                width: parent.width - 48
+                height: sheet.tall ? 250 : 200
+                contentWidth: width
+                contentHeight: cues.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                InstructionsList {
+                    id: cues
+
+                    objectName: "assessmentInfoCues"
+                    width: parent.width
+                    topPadding: 16
+                    items: sheet.assessment.cues
+                    color: Theme.assessments
+                }
+            }
+
+            PoweredByBottom {
+                width: parent.width
+                color: "white"
+            }
+        }
+
+        RoundedSvgButton {
+            objectName: "assessmentInfoClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            y: -height / 2
+            visible: Theme.showAssessmentPreviewCloseIcon
+            assetPath: "qrc:/assets/icon_close.svg"
+            foregroundColor: Theme.iconsColor
+            Accessible.name: "Close"
+            onTap: sheet.close()
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import MovementHealth
+
+// The "Complete" dialog after an assessment was posted: its video, "Continue" to the next
+// assessment of the category and "See All Assessments" back to the list.
+CompleteDialogFrame {
+    id: dialog
+
+    // The assessment as its holders give it.
+    required property var assessment
+
+    // Back to the assessments list below; without one on the stack (the module started on this
+    // assessment), to the module's first page, and when that is this page itself, the list
+    // takes its place.
+    function seeAllAssessments() {
+        const stack = navigator.stackOf(dialog.owner);
+        dialog.close();
+        if (!stack)
+            return;
+        const list = stack.find(item => item.routeName === "assessments");
+        if (list)
+            stack.pop(list);
+        else if (stack.depth > 1)
+            stack.pop(null);
+        else
+            stack.replace(null, Qt.resolvedUrl("../assessments/AssessmentsPage.qml"));
+    }
+
+    objectName: "assessmentCompleteDialog"
+    name: assessment.label
+    media: CachedVideoPlayer {
+        objectName: "assessmentCompleteVideo"
+        anchors.fill: parent
+        url: dialog.opened || dialog.visible ? dialog.assessment.assessmentVideo : ""
+    }
+
+    Navigator {
+        id: navigator
+    }
+
+    NextAssessmentButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        assessmentId: dialog.assessment.id
+        owner: dialog.owner
+        onCloseRequested: dialog.close()
+    }
+
+    TextButton {
+        objectName: "seeAllAssessmentsButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "See All Assessments"
+        color: Theme.assessments
+        onClicked: dialog.seeAllAssessments()
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import MovementHealth
+import QtQuick.Controls
+
+// The discrete-slider answer: the picture of the value under the handle over a slider from 1 to
+// the number of values. Nothing is reported until the handle first moves. Without values there
+// is nothing to pick: the empty picture and no slider.
+Column {
+    id: slider
+
+    // The availableAssessmentValues of the assessment.
+    property var values: []
+    property real position: 1
+    readonly property int maximum: InputControlValues.discreteSliderMaximum(values)
+    readonly property bool hasValues: maximum >= 1
+
+    signal changed(string value)
+
+    function drag(value: real) {
+        slider.position = InputControlValues.discreteSliderPosition(slider.values, value);
+        const answer = InputControlValues.discreteSliderAnswer(slider.values, slider.position);
+        if (answer !== null)
+            slider.changed(answer);
+    }
+
+    objectName: "discreteSliderValues"
+
+    CachedImage {
+        objectName: "discreteSliderImage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(305, slider.width)
+        height: 325
+        url: InputControlValues.discreteSliderImage(slider.values, slider.position)
+    }
+
+    Item {
+        width: 1
+        height: slider.Window.height >= 670 ? 48 : 16
+    }
+
+    CustomSlider {
+        objectName: "discreteSlider"
+        width: parent.width
+        visible: slider.hasValues
+        min: 1
+        max: Math.max(1, slider.maximum)
+        values: [slider.position]
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+        onDragging: value => slider.drag(value)
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import MovementHealth
+
+// The multiple-choice answer: the assessment video, when there is one, over a grid of choices
+// (two columns under a video, one without). A tap picks the choice and reports its value; a
+// selectedAnswer marks its choice without a report.
+Column {
+    id: choices
+
+    property string videoUrl: ""
+    // The availableAssessmentValues of the assessment.
+    property var values: []
+    property string selectedAnswer: ""
+    property var picked: InputControlValues.initialChoice(selectedAnswer)
+    readonly property int columns: videoUrl !== "" ? 2 : 1
+    readonly property real cellWidth: (width - (columns - 1) * 8) / columns
+
+    signal changed(string value)
+
+    function pick(value: string) {
+        choices.picked = value;
+        choices.changed(value);
+    }
+
+    objectName: "multipleChoiceValues"
+    spacing: 16
+
+    CachedVideoPlayerWidget {
+        objectName: "multipleChoiceVideo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 250
+        height: 235
+        visible: choices.videoUrl !== ""
+        url: choices.videoUrl
+    }
+
+    Grid {
+        objectName: "multipleChoiceGrid"
+        width: parent.width
+        columns: choices.columns
+        rowSpacing: 16
+        columnSpacing: 8
+
+        Repeater {
+            // Each choice carries what it draws, so that it needs nothing from outside.
+            model: choices.values.map(choice => ({
+                            "value": choice.value,
+                            "description": choice.description,
+                            "picked": InputControlValues.isChoicePicked(choice, choices.picked),
+                            "width": choices.cellWidth
+                        }))
+            onItemAdded: (index, item) => item.tap.connect(() => choices.pick(item.modelData.value))
+
+            Item {
+                id: choice
+
+                required property var modelData
+
+                signal tap
+
+                objectName: "multipleChoice"
+                width: modelData.width
+                height: 80
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.description
+
+                ShadowBox {
+                    anchors.fill: parent
+                    radius: Theme.smallRadius
+                    color: Theme.tavoBeige
+                    shadow: Theme.hideDropShadow ? null : ({
+                            "color": "#33000000",
+                            "x": 0,
+                            "y": 1,
+                            "blur": 2
+                        })
+                }
+
+                Rectangle {
+                    objectName: "multipleChoiceBorder"
+                    anchors.fill: parent
+                    radius: Theme.smallRadius
+                    color: taps.pressed ? Theme.withAlpha(Theme.tavoBlack, 0.08) : "transparent"
+                    border.width: 2
+                    border.color: choice.modelData.picked ? Theme.assessments : Theme.tavoBeige
+                }
+
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
+                    text: choice.modelData.description
+                    font: Theme.bodyLarge
+                    color: Theme.tavoBlack
+                }
+
+                TapHandler {
+                    id: taps
+
+                    onTapped: choice.tap()
+                }
+            }
+        }
+    }
+}

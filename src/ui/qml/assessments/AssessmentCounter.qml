@@ -1,0 +1,17 @@
+import QtQuick
+import MovementHealth
+
+// "3/10 complete": the completed rows of the assessments list out of all rows.
+Text {
+    objectName: "assessmentCounter"
+    horizontalAlignment: Text.AlignHCenter
+    text: counter.value ? counter.value.text : ""
+    font: Theme.bodyLarge
+    color: Theme.textColor
+
+    Watch {
+        id: counter
+
+        provider: "assessmentsCounterProvider"
+    }
+}

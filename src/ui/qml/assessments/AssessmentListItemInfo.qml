@@ -1,0 +1,82 @@
+import QtQuick
+import MovementHealth
+
+// One row of the assessments list: a card with the picture, the title and subtitle, and the
+// completion badge. The whole card is one tap target.
+RoundedContainer {
+    id: row
+
+    property string title
+    property string subtitle
+    property string imageUrl
+    property bool completed: false
+
+    objectName: "assessmentListItem"
+    implicitHeight: content.height + 24
+    color: Theme.tavoBeige
+    borderRadius: Theme.mediumRadius
+    shadow: Theme.cardShadow
+    Accessible.role: Accessible.Button
+    Accessible.name: row.title
+
+    Row {
+        id: content
+
+        x: 12
+        y: 12
+        width: row.width - 24
+        spacing: 12
+
+        Rectangle {
+            width: 82
+            height: 82
+            radius: Theme.smallRadius
+            color: "white"
+            clip: true
+
+            CachedImage {
+                anchors.fill: parent
+                anchors.margins: 4
+                url: row.imageUrl
+            }
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.width - 82 - 25 - 2 * content.spacing
+            spacing: 4
+
+            Text {
+                objectName: "assessmentListItemTitle"
+                width: parent.width
+                text: row.title
+                font: Theme.titleSmall
+                color: Theme.assessments
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            Text {
+                width: parent.width
+                text: row.subtitle
+                font: Theme.bodyMedium
+                color: Theme.tavoBlack
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                maximumLineCount: 2
+            }
+        }
+
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 25
+            height: 25
+
+            IconStatus {
+                objectName: "assessmentCompletedBadge"
+                visible: row.completed
+                size: 25
+            }
+        }
+    }
+}

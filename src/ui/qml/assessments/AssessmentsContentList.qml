@@ -1,0 +1,86 @@
+import QtQuick
+import MovementHealth
+
+// The assessments page with its list: the heading and counter, then one section per category.
+// A tap on a row counts a start and opens the assessment, or the series.
+TavoScaffold {
+    id: list
+
+    // [{id, name, order, assessmentInfos: [{name, description, thumbnail, isCompleted,
+    //   assessmentId, assessmentSeriesId, ...}]}]
+    property var categories: []
+    readonly property var usage: Module.usage
+
+    function open(info: var) {
+        list.usage.incrementAssessmentsStarted();
+        if (info.assessmentId !== null)
+            navigator.push(list, Qt.resolvedUrl("../assessment/AssessmentPage.qml"), {
+                    "assessmentId": info.assessmentId
+                });
+        else if (info.assessmentSeriesId !== null)
+            navigator.push(list, Qt.resolvedUrl("../assessment_series/AssessmentSeriesPage.qml"), {
+                    "seriesId": info.assessmentSeriesId
+                });
+    }
+
+    backgroundColor: Theme.assessmentsLight
+    panelTop: 220
+    contentTop: 72
+
+    header: Item {
+        height: 72
+
+        CustomBackButton {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Navigator {
+        id: navigator
+    }
+
+    Flickable {
+        objectName: "assessmentsScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+            bottomPadding: 32
+
+            AppBarSpacing {
+            }
+
+            SoftShadowText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Assessments"
+                font: Theme.headlineLarge
+                color: Theme.assessments
+            }
+
+            AssessmentCounter {
+                width: parent.width
+            }
+
+            Repeater {
+                model: list.categories
+                onItemAdded: (index, item) => item.opened.connect(list.open)
+
+                AssessmentCategorySection {
+                    required property var modelData
+
+                    width: parent ? parent.width : 0
+                    category: modelData
+                }
+            }
+        }
+    }
+}

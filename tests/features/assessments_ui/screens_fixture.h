@@ -1,0 +1,162 @@
+#pragma once
+
+// The module in a real window over a loopback backend that serves assessments and takes
+// answers, with virtual time, fake video players and a file cache of its own.
+
+#include "module_fixture.h"
+#include "sample_json.h"
+#include "test_backend.h"
+
+#include "foundation/clock.h"
+#include "host/usage_data_manager.h"
+#include "media/clock_provider.h"
+#include "media/fake_video_player.h"
+#include "media/file_cache_providers.h"
+#include "media/video_player_providers.h"
+
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace mh::test {
+
+inline const QString assessmentsPath = QStringLiteral("/api/v1/assessments");
+inline const QString valuesPath = QStringLiteral("/api/v1/assessment_values");
+inline const QString dimensionsPath = QStringLiteral("/api/v1/assessments_dimensions");
+
+inline CannedReply resultReply(const Json& result) {
+    return {.body = QByteArray::fromStdString(Json{{"result", result}}.dump())};
+}
+
+// Lets disposals run and deletes what they gave up.
+inline void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ScreensFixture {
+public:
+    ScreensFixture()
+        : cache(std::make_shared<FileCache>(std::make_shared<QNetworkAccessManager>(),
+                                            cacheDir.path())) {
+        module.container.provide(clockProvider, clock);
+        module.container.provide(fileCacheProvider, cache);
+        module.container.provide(videoPlayerFactoryProvider,
+                                 [this](const QUrl& source) -> std::shared_ptr<VideoPlayer> {
+                                     auto player = std::make_shared<FakeVideoPlayer>(source);
+                                     players << player;
+                                     return player;
+                                 });
+        backend.setResult("POST", valuesPath, Json::array());
+    }
+    ~ScreensFixture() {
+        module.channel.onInvoke = nullptr;
+        settle();
+    }
+
+    // An address on the backend, for pictures and clips that are not served (404).
+    QString media(const QString& name) const { return backend.baseUrl() + "/media/" + name; }
+
+    // An assessment whose media addresses stay on the loopback backend.
+    Json assessment(qint64 id, const Json& changes = Json::object()) const {
+        const std::string n = std::to_string(id);
+        Json values = Json::array();
+        for (int v = 1; v <= 3; ++v)
+            values.push_back(
+                withChanges(availableValueJson(id * 10 + v, id, std::to_string(v)),
+                            {{"description", "Answer " + std::to_string(v)},
+                             {"assessment_value_image",
+                              media(QStringLiteral("v%1.png").arg(id * 10 + v)).toStdString()}}));
+        return withChanges(
+            assessmentJson(id, {{"assessment_thumbnail",
+                                 media("a" + QString::number(id) + ".png").toStdString()},
+                                {"assessment_video", ""},
+                                {"available_assessment_values", values}}),
+            changes);
+    }
+
+    // The list of these assessments and categories; each load of the list finds the next of
+    // storedValues (the last one stays). A load reads the stored values twice.
+    void serveList(const Json& assessments, const Json& categories,
+                   const QList<Json>& storedValues = {Json::array()}) {
+        backend.setResult("GET", assessmentsPath, assessments);
+        QList<CannedReply> replies;
+        for (const Json& values : storedValues)
+            replies << resultReply(values) << resultReply(values);
+        backend.setReplySequence("GET", valuesPath, replies);
+        backend.setResult("GET", dimensionsPath, dimensionsJson(categories));
+        for (const Json& a : assessments)
+            backend.setResult("GET", assessmentsPath + "/" + QString::number(a["id"].get<qint64>()),
+                              a);
+    }
+
+    // Opens the module as a host would, with its keys and extra settings members.
+    bool open(const QString& settings = QStringLiteral(R"("startingPage":"assessments")")) {
+        const QString keys =
+            QStringLiteral(R"({"apiKey":"key","userId":"u1","apiBaseUrl":"%1",%2})")
+                .arg(backend.baseUrl(), settings);
+        if (!module.getResult(keys).isEmpty())
+            return false;
+        return module.openApp() != nullptr;
+    }
+
+    // The module's page stack; null for a component shown on its own.
+    QObject* stack() {
+        const auto roots = module.engine().rootObjects();
+        QObject* app =
+            roots.isEmpty() ? nullptr : roots.constFirst()->findChild<QObject*>("moduleApp");
+        return app ? app->property("stack").value<QObject*>() : nullptr;
+    }
+    QQuickItem* topPage() { return stack()->property("currentItem").value<QQuickItem*>(); }
+    QString topRoute() { return topPage() ? topPage()->property("routeName").toString() : ""; }
+    int depth() { return stack()->property("depth").toInt(); }
+    bool stackBusy() { return stack() && stack()->property("busy").toBool(); }
+
+    // The text of the visible item of that name; empty when none is visible.
+    QString textOf(const QString& objectName) const {
+        QQuickItem* item = module.find(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+    bool shows(const QString& objectName) const { return module.find(objectName) != nullptr; }
+    QList<QQuickItem*> all(const QString& objectName) const { return module.findAll(objectName); }
+
+    UsageData usage() { return module.container.read(usageDataManagerProvider); }
+
+    QList<ReceivedRequest> requestsTo(const QString& method, const QString& path) const {
+        QList<ReceivedRequest> found;
+        for (const ReceivedRequest& r : backend.requests())
+            if (r.method == method && r.path == path)
+                found << r;
+        return found;
+    }
+    // The bodies of every answer post, in order, as compact JSON text.
+    QList<QByteArray> posts() const {
+        QList<QByteArray> bodies;
+        for (const ReceivedRequest& r : requestsTo("POST", valuesPath))
+            bodies << QByteArray::fromStdString(Json::parse(r.body.toStdString()).dump());
+        return bodies;
+    }
+
+    // Waits until the window has drawn a frame, and so laid its items out.
+    void waitForFrame() {
+        QSignalSpy frames(module.window(), &QQuickWindow::frameSwapped);
+        module.window()->update();
+        frames.wait(1000);
+    }
+
+    // Waits for the first frame of the page and its armed delays.
+    bool waitForDelays(int count = 1) {
+        return QTest::qWaitFor([&] { return clock->pendingCount() >= count; });
+    }
+
+    TestBackend backend;
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    QList<std::weak_ptr<FakeVideoPlayer>> players;
+    QTemporaryDir cacheDir;
+    std::shared_ptr<FileCache> cache;
+    ModuleFixture module;
+};
+
+} // namespace mh::test
