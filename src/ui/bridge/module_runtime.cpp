@@ -1,5 +1,7 @@
 #include "ui/bridge/module_runtime.h"
 
+#include "ui/bridge/cached_image_provider.h"
+
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -16,10 +18,17 @@ ModuleRuntime::ModuleRuntime(Container& container, QObject* parent)
     , m_container(container) {}
 
 void ModuleRuntime::install(QQmlEngine& engine) {
-    // The module draws every control itself; the plain style is also the quickest to load.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The module draws every control itself; the plain style is also the quickest to load. It is
+    // set once: the style is the process's, and fixed once controls have loaded.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return true;
+    }();
+    Q_UNUSED(styled);
     // The module's QML is compiled into the binary under qrc:/MovementHealth.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QString::fromLatin1(CachedImageProvider::kName),
+                            new CachedImageProvider(this));
     engine.setProperty(kRuntimeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
 }
 

@@ -25,7 +25,8 @@ Item {
         objectName: "cachedImagePicture"
         anchors.fill: parent
         visible: root.url !== ""
-        source: root.url
+        // Through the media file cache: a picture is downloaded once and then read from disk.
+        source: root.url === "" ? "" : "image://cached/" + encodeURIComponent(root.url)
         fillMode: root.fit
         asynchronous: true
         smooth: true
