@@ -14,7 +14,7 @@ TavoScaffold {
     property var confirmAction: null
     // False once the page that holds this content leaves the screen.
     property bool showing: true
-    readonly property var inputState: input.value ?? ({})
+    readonly property var inputState: input.value === undefined ? ({}) : input.value
     readonly property string status: inputState.status ?? "initial"
     readonly property var controller: input.controller
     readonly property alias infoDialog: infoDialog

@@ -1,0 +1,134 @@
+import QtQuick
+import MovementHealth
+
+// A series of assessments answered as numbered questions and posted together. Back steps to the
+// previous question (dropping the answer of the one it leaves) and leaves from the first; close
+// asks before it leaves, since leaving discards every answer.
+Item {
+    id: page
+
+    property string routeName: "assessment-series"
+    required property var seriesId
+    readonly property bool failed: series.hasError
+    readonly property var seriesState: series.value === undefined ? null : series.value
+    readonly property string status: seriesState ? seriesState.status : "initial"
+    readonly property var controller: series.controller
+
+    function back() {
+        if (page.seriesState && page.seriesState.currentNumberQuestion >= 2)
+            page.controller.setPreviousAssessment();
+        else
+            navigator.back(page);
+    }
+
+    onStatusChanged: {
+        if (page.status === "success")
+            completeDialog.show();
+    }
+
+    Watch {
+        id: series
+
+        provider: "assessmentSeriesProvider"
+        argument: page.seriesId
+    }
+
+    Navigator {
+        id: navigator
+    }
+
+    TavoScaffold {
+        anchors.fill: parent
+        visible: page.seriesState !== null
+        backgroundColor: Theme.assessmentsLight
+        panelTop: 72
+        contentTop: 80
+
+        header: Item {
+            height: 48
+
+            RoundedSvgButton {
+                objectName: "seriesBackButton"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                assetPath: "qrc:/assets/icon_arrow_back.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: "Back"
+                onTap: page.back()
+            }
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: questionHeader.implicitWidth + 32
+                height: 32
+                radius: Theme.smallRadius
+                color: "white"
+
+                Text {
+                    id: questionHeader
+
+                    objectName: "seriesQuestionHeader"
+                    anchors.centerIn: parent
+                    text: page.seriesState ? page.seriesState.questionHeader : ""
+                    font: Theme.labelMedium
+                    color: Theme.assessments
+                }
+            }
+
+            RoundedSvgButton {
+                objectName: "seriesCloseButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                assetPath: "qrc:/assets/icon_close.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: "Close"
+                onTap: leaveDialog.show()
+            }
+        }
+
+        AssessmentInputContent {
+            anchors.fill: parent
+            assessment: page.seriesState ? page.seriesState.currentAssessment : ({})
+            inputKey: page.seriesState ? page.seriesState.inputKey : ""
+            selectedAnswer: page.seriesState ? page.seriesState.currentAnswerQuestion : ""
+            buttonLabel: page.seriesState ? page.seriesState.buttonLabel ?? "" : ""
+            canConfirm: page.seriesState !== null && page.seriesState.currentAnswerQuestion !== ""
+            status: page.status
+            question: page.seriesState ? page.seriesState.currentAssessment.label : ""
+            onChanged: value => page.controller.addAnswer(value)
+            onConfirm: page.controller.confirmAnswer()
+        }
+    }
+
+    // A series that is not in the loaded list, or has no question to ask.
+    Loader {
+        anchors.fill: parent
+        active: page.failed
+        sourceComponent: ErrorScreen {
+        }
+    }
+
+    TavoDialog {
+        id: leaveDialog
+
+        objectName: "seriesLeaveDialog"
+
+        AlertDialogView {
+            message: "If you leave now, your responses won't be saved."
+            titleColor: Theme.assessments
+            buttonColor: Theme.assessments
+            onStay: leaveDialog.finish(false)
+            onLeave: {
+                leaveDialog.finish(true);
+                navigator.back(page);
+            }
+        }
+    }
+
+    AssessmentSeriesCompleteDialog {
+        id: completeDialog
+
+        assessmentInfo: page.seriesState ? page.seriesState.assessmentInfo : ({})
+        owner: page
+    }
+}
