@@ -1,13 +1,8 @@
 #include "module_fixture.h"
+#include "test_backend.h"
 
 #include "host/usage_data_manager.h"
 
-#include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QQmlNetworkAccessManagerFactory>
-#include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace mh;
@@ -32,51 +27,6 @@ StackView {
            element + R"( }
 }
 )";
-}
-
-// Every request the engine's network access makes, from any thread.
-class RecordingAccess : public QNetworkAccessManager {
-public:
-    RecordingAccess(QObject* parent, QMutex& mutex, QList<QUrl>& urls)
-        : QNetworkAccessManager(parent)
-        , m_mutex(mutex)
-        , m_urls(urls) {}
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
-                                 QIODevice* data) override {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_urls << request.url();
-        }
-        return QNetworkAccessManager::createRequest(op, request, data);
-    }
-
-private:
-    QMutex& m_mutex;
-    QList<QUrl>& m_urls;
-};
-
-class RecordingFactory : public QQmlNetworkAccessManagerFactory {
-public:
-    QNetworkAccessManager* create(QObject* parent) override {
-        return new RecordingAccess(parent, m_mutex, m_urls);
-    }
-    QList<QUrl> urls() {
-        QMutexLocker lock(&m_mutex);
-        return m_urls;
-    }
-
-private:
-    QMutex m_mutex;
-    QList<QUrl> m_urls;
-};
-
-// A loopback port on which nothing listens.
-quint16 closedPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
 }
 
 // The shadows drawn in the window: every visible shadow effect, layer effects included.
@@ -192,12 +142,10 @@ Item {
     }
 
     void cachedImageWithoutAddressShowsTheStandInWithoutRequest() {
-        RecordingFactory access; // outlives the engine that uses it
+        mh::test::TestBackend backend;
+        backend.setReply("GET", "/picture.png", {.status = 404, .body = "none"});
         ModuleFixture m;
-        m.engine().setNetworkAccessManagerFactory(&access);
-        const QString missing = QStringLiteral("http://127.0.0.1:%1/picture.png").arg(closedPort());
-        // The failing picture's warning may come while the window is still being shown.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Connection refused"));
+        const QString missing = backend.baseUrl() + QStringLiteral("/picture.png");
         QVERIFY(m.show(QStringLiteral(R"(
 Column {
     CachedImage { objectName: "empty"; width: 120; height: 120; url: "" }
@@ -208,7 +156,7 @@ Column {
         QVERIFY(m.showsText("No image found"));
         QTRY_VERIFY(m.find("failing")->findChild<QQuickItem*>("cachedImageError")->isVisible());
         QVERIFY(!m.find("empty")->findChild<QQuickItem*>("cachedImageError")->isVisible());
-        QCOMPARE(access.urls(), QList<QUrl>{QUrl(missing)});
+        QCOMPARE(backend.requests().size(), 1); // the failing picture's only; none for ""
         QCOMPARE(m.texts().count("No image found"), 1);
     }
 
