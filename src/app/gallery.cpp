@@ -1,6 +1,7 @@
 #include "app/gallery.h"
 
 #include "app/desktop_shell.h"
+#include "demo_backend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,13 @@ QString galleryPage(const char* name) {
     return QStringLiteral("qrc:/gallery/%1.qml").arg(QLatin1String(name));
 }
 
+const QString kBackend = QStringLiteral("{backend}");
+const QString kGalleryKey = QStringLiteral("gallery-demo-key");
+
+QString assessmentStart(int id) {
+    return QStringLiteral(R"("startingPage":"assessment","assessmentId":%1)").arg(id);
+}
+
 } // namespace
 
 const QList<GalleryShot>& galleryShots() {
@@ -45,6 +53,25 @@ const QList<GalleryShot>& galleryShots() {
         {"elements-lists.png", settings({}), galleryPage("ListsGalleryPage")},
         {"error-screen.png", settings({}),
          QStringLiteral("qrc:/MovementHealth/qml/components/ErrorScreen.qml")},
+        {"assessments.png", settings({kBackend, R"("startingPage":"assessments")"}), {}, 2000},
+        {"assessment-drop-down.png", settings({kBackend, assessmentStart(1)}),
+         galleryPage("AssessmentGalleryPage"), 2000},
+        {"assessment-multiple-choice.png", settings({kBackend, assessmentStart(2)}),
+         galleryPage("AssessmentGalleryPage"), 2500},
+        {"assessment-discrete-slider.png", settings({kBackend, assessmentStart(4)}),
+         galleryPage("AssessmentGalleryPage"), 2000},
+        {"assessment-video-slider.png", settings({kBackend, assessmentStart(3)}),
+         galleryPage("AssessmentGalleryPage"), 2500},
+        {"assessment-information.png", settings({kBackend, assessmentStart(1)}),
+         galleryPage("AssessmentInformationGalleryPage"), 2500},
+        {"assessment-information-close-icon.png",
+         settings({kBackend, assessmentStart(8),
+                   R"("theme":{"colors":{"show_assessment_preview_close_icon":true}})"}),
+         galleryPage("AssessmentInformationGalleryPage"), 2500},
+        {"assessment-complete.png", settings({kBackend, assessmentStart(2)}),
+         galleryPage("AssessmentCompleteGalleryPage"), 2500},
+        {"assessment-series.png", settings({kBackend}), galleryPage("AssessmentSeriesGalleryPage"),
+         2000},
     };
     return shots;
 }
@@ -72,7 +99,18 @@ void Gallery::next() {
     }
     const GalleryShot& shot = m_shots[m_index];
     m_shell = std::make_unique<DesktopShell>();
-    m_shell->sendSettings(shot.settings);
+    QString shotSettings = shot.settings;
+    if (shotSettings.contains(kBackend)) {
+        try {
+            shotSettings.replace(kBackend, backendSettings());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(shot.file), error.what());
+            m_failed = true;
+            QTimer::singleShot(0, this, &Gallery::next);
+            return;
+        }
+    }
+    m_shell->sendSettings(shotSettings);
     const bool shown = shot.page.isEmpty()
                            ? m_shell->show()
                            : m_shell->show(QUrl(QStringLiteral("qrc:/gallery/GalleryWindow.qml")),
@@ -84,17 +122,38 @@ void Gallery::next() {
         return;
     }
     const QString path = QDir(m_folder).filePath(shot.file);
-    grabWhenShown(m_shell->window(), [this, path](const QImage& picture) {
-        if (picture.save(path)) {
-            std::printf("%s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            m_failed = true;
-        }
-        std::fflush(stdout);
-        // Not from inside the window's own callback: the next shot destroys it.
-        QTimer::singleShot(0, this, &Gallery::next);
-    });
+    QQuickWindow* window = m_shell->window();
+    if (shot.waitMs == 0) {
+        grabWhenShown(window, [this, path](const QImage& picture) { save(path, picture); });
+        return;
+    }
+    // A screen that loads from the backend: its picture once it had the time to arrive.
+    QTimer::singleShot(shot.waitMs, window,
+                       [this, path, window] { save(path, window->grabWindow()); });
+}
+
+void Gallery::save(const QString& path, const QImage& picture) {
+    if (picture.save(path)) {
+        std::printf("%s\n", qPrintable(path));
+    } else {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        m_failed = true;
+    }
+    std::fflush(stdout);
+    // Not from inside the window's own callback: the next shot destroys it.
+    QTimer::singleShot(0, this, &Gallery::next);
+}
+
+QString Gallery::backendSettings() {
+    if (!m_backend) {
+        // The build folder's demo media, made by demo/media/make_media.sh BUILD_DIR/demo-media.
+        const QString media = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral("../../demo-media"));
+        m_backend = std::make_unique<DemoBackend>(DemoBackendOptions{
+            .apiKey = kGalleryKey, .mediaFolder = QDir(media).exists() ? media : QString()});
+    }
+    return QStringLiteral(R"("apiKey":"%1","userId":"gallery-user","apiBaseUrl":"%2")")
+        .arg(kGalleryKey, m_backend->baseUrl());
 }
 
 } // namespace mh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -8,13 +9,16 @@
 
 namespace mh {
 
+class DemoBackend;
 class DesktopShell;
 
 // One picture of the gallery: a screen of the module under the host's settings.
 struct GalleryShot {
     QString file;     // PNG file name in the gallery folder
-    QString settings; // the host's "getResult" settings
+    QString settings; // the host's "getResult" settings; "{backend}" stands for the keys of the
+                      // gallery's own demo backend
     QString page;     // a QML page shown in place of the module's start page; empty: the start page
+    int waitMs = 0;   // how long the screen loads and moves before the picture is taken
 };
 
 // Every screen the gallery shows, in order. A new screen is one more line here.
@@ -32,9 +36,15 @@ public:
 
 private:
     void next();
+    void save(const QString& path, const QImage& picture);
+
+    // The screens that show the backend's content talk to a demo backend of the gallery's own,
+    // started on first use, with the demo media of the build folder when they were made.
+    QString backendSettings();
 
     QString m_folder;
     QList<GalleryShot> m_shots;
+    std::unique_ptr<DemoBackend> m_backend;
     int m_index = -1;
     bool m_failed = false;
     std::unique_ptr<DesktopShell> m_shell;

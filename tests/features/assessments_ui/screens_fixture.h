@@ -119,6 +119,20 @@ public:
         QQuickItem* item = module.find(objectName);
         return item ? item->property("text").toString() : QString();
     }
+    // Any object of that name, visible or not, such as a dialog.
+    QObject* object(const QString& objectName) {
+        QList<QObject*> roots = module.engine().rootObjects();
+        roots << module.window();
+        for (QObject* root : roots)
+            if (QObject* found = root ? root->findChild<QObject*>(objectName) : nullptr)
+                return found;
+        return nullptr;
+    }
+    // The dialog of that name is open and done moving in.
+    bool opened(const QString& dialog) {
+        QObject* popup = object(dialog);
+        return popup && popup->property("opened").toBool();
+    }
     bool shows(const QString& objectName) const { return module.find(objectName) != nullptr; }
     QList<QQuickItem*> all(const QString& objectName) const { return module.findAll(objectName); }
 

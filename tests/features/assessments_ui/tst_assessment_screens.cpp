@@ -234,7 +234,7 @@ private slots:
         settle();
         QVERIFY(!s.shows("assessmentInfoCues"));
         s.clock->advance(1);
-        QTRY_VERIFY(s.shows("assessmentInfoCues"));
+        QTRY_VERIFY(s.opened("assessmentInfoSheet"));
         QVERIFY(s.module.showsText("Stand tall"));
         QVERIFY(s.module.showsText("Breathe"));
         QVERIFY(s.module.showsText("Powered by"));
@@ -244,11 +244,11 @@ private slots:
             QVERIFY(s.module.tap("assessmentInfoClose"));
         else
             QTest::mouseClick(s.module.window(), Qt::LeftButton, Qt::NoModifier, QPoint(187, 40));
-        QTRY_VERIFY(!s.shows("assessmentInfoCues"));
+        QTRY_VERIFY(!s.object("assessmentInfoSheet")->property("visible").toBool());
         QCOMPARE(s.topRoute(), QStringLiteral("assessment"));
 
         QVERIFY(s.module.tap("assessmentInfoButton"));
-        QTRY_VERIFY(s.shows("assessmentInfoCues"));
+        QTRY_VERIFY(s.opened("assessmentInfoSheet"));
     }
 
     // A page that has left, or is leaving, opens no sheet.

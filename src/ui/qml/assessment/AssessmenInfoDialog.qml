@@ -3,14 +3,14 @@ import QtQuick.Controls
 import MovementHealth
 
 // The information sheet of an assessment: its video and its cues, rising from the bottom of the
-// screen. It closes by a tap outside it, a drag down, the back key or, when the host asks for
-// it, its round close button.
+// screen. It closes by a tap above it, a drag down on its handle, the back key or, when the host
+// asks for it, its round close button.
 Popup {
     id: sheet
 
     // The assessment as its holders give it.
     required property var assessment
-    readonly property bool tall: parent !== null && parent.height >= 670
+    readonly property bool tall: sheet.height >= 670
 
     function show() {
         sheet.open();
@@ -19,12 +19,14 @@ Popup {
     objectName: "assessmentInfoSheet"
     parent: Overlay.overlay
     x: 0
-    y: parent ? parent.height - height : 0
+    y: 0
     width: parent ? parent.width : 375
+    height: parent ? parent.height : 812
     modal: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    closePolicy: Popup.CloseOnEscape
     padding: 0
-    topPadding: 0
+    background: null
 
     Overlay.modal: Rectangle {
         color: "#8A000000"
@@ -32,8 +34,10 @@ Popup {
 
     enter: Transition {
         NumberAnimation {
+            target: slide
             property: "y"
-            from: sheet.parent ? sheet.parent.height : 812
+            from: panel.height
+            to: 0
             duration: 250
             easing.type: Easing.OutCubic
         }
@@ -41,28 +45,49 @@ Popup {
 
     exit: Transition {
         NumberAnimation {
+            target: slide
             property: "y"
-            to: sheet.parent ? sheet.parent.height : 812
+            from: 0
+            to: panel.height
             duration: 200
             easing.type: Easing.InCubic
         }
     }
 
-    // Taller than the sheet by its radius, so that only the top corners show rounded.
-    background: Item {
-        clip: true
-
-        Rectangle {
-            width: parent.width
-            height: parent.height + radius
-            radius: Theme.mediumRadius
-            color: "white"
-        }
+    // A tap above the sheet closes it.
+    MouseArea {
+        objectName: "assessmentInfoScrim"
+        anchors.fill: parent
+        onClicked: sheet.close()
     }
 
     Item {
-        implicitWidth: sheet.width
-        implicitHeight: column.height
+        id: panel
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: column.height
+        transform: Translate {
+            id: slide
+        }
+
+        // Taller than the sheet by its radius, so that only the top corners show rounded; it
+        // takes the taps that miss the sheet's controls.
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Rectangle {
+                width: parent.width
+                height: parent.height + radius
+                radius: Theme.mediumRadius
+                color: "white"
+            }
+
+            MouseArea {
+                anchors.fill: parent
+            }
+        }
 
         Column {
             id: column
@@ -84,7 +109,6 @@ Popup {
 
                 DragHandler {
                     target: null
-                    yAxis.enabled: true
                     xAxis.enabled: false
                     onActiveChanged: {
                         if (!active && centroid.position.y - centroid.pressPosition.y > 48)
@@ -93,19 +117,13 @@ Popup {
                 }
             }
 
-            Item {
-                width: parent.width
-                height: videoBox.height
-
-                CachedVideoPlayer {
-                    id: videoBox
-
-                    objectName: "assessmentInfoVideo"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: sheet.tall ? 300 : 200
-                    height: width
-                    url: sheet.opened || sheet.visible ? sheet.assessment.assessmentVideo : ""
-                }
+            CachedVideoPlayer {
+                objectName: "assessmentInfoVideo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: sheet.tall ? 300 : 200
+                height: width
+                // Only while the sheet shows: its player goes with it.
+                url: sheet.visible ? sheet.assessment.assessmentVideo : ""
             }
 
             Flickable {

@@ -31,7 +31,7 @@ CompleteDialogFrame {
     media: CachedVideoPlayer {
         objectName: "assessmentCompleteVideo"
         anchors.fill: parent
-        url: dialog.opened || dialog.visible ? dialog.assessment.assessmentVideo : ""
+        url: dialog.visible ? dialog.assessment.assessmentVideo : ""
     }
 
     Navigator {

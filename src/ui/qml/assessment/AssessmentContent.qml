@@ -62,7 +62,7 @@ TavoScaffold {
     }
 
     header: Item {
-        height: 48
+        height: 35
 
         CustomBackButton {
             anchors.left: parent.left

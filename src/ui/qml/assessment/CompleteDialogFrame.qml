@@ -29,8 +29,14 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
 
+    // The light colour may be see-through: it lies on white, as on every page.
     background: Rectangle {
-        color: Theme.assessmentsLight
+        color: "white"
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.assessmentsLight
+        }
     }
 
     Flickable {

@@ -45,7 +45,7 @@ Item {
         contentTop: 80
 
         header: Item {
-            height: 48
+            height: 35
 
             RoundedSvgButton {
                 objectName: "seriesBackButton"

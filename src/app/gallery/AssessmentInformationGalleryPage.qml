@@ -1,0 +1,6 @@
+import QtQuick
+
+// The information sheet of the assessment that the settings start on.
+AssessmentGalleryPage {
+    mode: "information"
+}

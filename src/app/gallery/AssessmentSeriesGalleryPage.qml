@@ -1,0 +1,24 @@
+import QtQuick
+import MovementHealth
+
+// The first question of the demo's series, opened over the loaded assessments list as the list
+// page would open it.
+Item {
+    Watch {
+        id: assessments
+
+        provider: "assessmentsProvider"
+        onChanged: {
+            if (assessments.value !== undefined && !series.item)
+                series.setSource("qrc:/MovementHealth/qml/assessment_series/AssessmentSeriesPage.qml", {
+                        "seriesId": 1
+                    });
+        }
+    }
+
+    Loader {
+        id: series
+
+        anchors.fill: parent
+    }
+}
