@@ -92,11 +92,13 @@ public:
                               a);
     }
 
-    // Opens the module as a host would, with its keys and extra settings members.
-    bool open(const QString& settings = QStringLiteral(R"("startingPage":"assessments")")) {
+    // Opens the module as a host would, with its keys and extra settings members, on this
+    // fixture's backend or on another one.
+    bool open(const QString& settings = QStringLiteral(R"("startingPage":"assessments")"),
+              const QString& baseUrl = {}) {
         const QString keys =
             QStringLiteral(R"({"apiKey":"key","userId":"u1","apiBaseUrl":"%1",%2})")
-                .arg(backend.baseUrl(), settings);
+                .arg(baseUrl.isEmpty() ? backend.baseUrl() : baseUrl, settings);
         if (!module.getResult(keys).isEmpty())
             return false;
         return module.openApp() != nullptr;

@@ -1,0 +1,105 @@
+#include "screens_fixture.h"
+
+#include "demo_backend.h"
+
+using namespace mh;
+using namespace mh::test;
+
+namespace {
+
+bool tapWhenStill(ScreensFixture& s, QQuickItem* item) {
+    if (!QTest::qWaitFor([&] { return !s.stackBusy(); }) || !item)
+        return false;
+    s.waitForFrame(); // laid out
+    s.module.tap(item);
+    return true;
+}
+
+bool tapWhenStill(ScreensFixture& s, const QString& objectName) {
+    if (!QTest::qWaitFor([&] { return s.shows(objectName) && !s.stackBusy(); }))
+        qWarning().noquote() << objectName << "did not show";
+    return tapWhenStill(s, s.module.find(objectName));
+}
+
+bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
+    s.waitForFrame();
+    const auto items = s.all(objectName);
+    return index < items.size() && tapWhenStill(s, items[index]);
+}
+
+// The row of the list with that title.
+QQuickItem* row(ScreensFixture& s, const QString& title) {
+    for (QQuickItem* item : s.all("assessmentListItem"))
+        if (item->property("title").toString() == title)
+            return item;
+    return nullptr;
+}
+
+// Scrolls the list until the item is in view, as a finger would.
+QQuickItem* scrolledTo(ScreensFixture& s, QQuickItem* item) {
+    auto* scroll = s.module.find("assessmentsScroll");
+    auto* content = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!item || !content)
+        return nullptr;
+    const double top = item->mapToItem(content, QPointF(0, 0)).y();
+    const double most = content->height() - scroll->height();
+    scroll->setProperty("contentY", qBound(0.0, top - 100, qMax(0.0, most)));
+    s.waitForFrame();
+    return item;
+}
+
+} // namespace
+
+// The screens over the demo backend and its seed content, as a user of the demo takes them.
+class TestAssessmentsDemo : public QObject {
+    Q_OBJECT
+private slots:
+    void fromTheDirectoryThroughAnAssessmentAndTheSeries() {
+        DemoBackend demo({.apiKey = QStringLiteral("key")});
+        ScreensFixture s;
+        QVERIFY(s.open(R"("startingPage":"directory")", demo.baseUrl()));
+        QVERIFY(tapWhenStill(s, "directoryAssessmentsCard"));
+        QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("0/9 complete"));
+        QCOMPARE(s.usage().assessmentsStarted, 0);
+
+        // Shoulder Flexion: a drop-down on both sides.
+        QVERIFY(tapWhenStill(s, row(s, "Shoulder Flexion")));
+        QTRY_VERIFY(s.shows("dropDownValues"));
+        QVERIFY(tapNth(s, "panelHeader", 1));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QTRY_VERIFY(s.textOf("assessmentQuestion").contains("Right"));
+        QVERIFY(tapNth(s, "panelHeader", 3));
+        QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Confirm Values"));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QTRY_VERIFY(s.shows("completeDialogTitle"));
+
+        // On to Deep Squat, a multiple choice, and back to the list.
+        QVERIFY(tapWhenStill(s, "nextAssessmentButton"));
+        QTRY_COMPARE(s.textOf("assessmentLabel"), QStringLiteral("DEEP SQUAT"));
+        QVERIFY(tapWhenStill(s, "customBackButton"));
+        QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("1/9 complete"));
+
+        // The series: three questions of three kinds.
+        QVERIFY(tapWhenStill(s, scrolledTo(s, row(s, "Hip & Knee Mobility"))));
+        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 1/3"));
+        QTRY_VERIFY(s.shows("discreteSlider"));
+        QQuickItem* slider = s.module.find("discreteSlider");
+        QVERIFY(QMetaObject::invokeMethod(slider, "dragging", Q_ARG(double, 2.0)));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 2/3"));
+        QVERIFY(tapNth(s, "multipleChoice", 0));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 3/3"));
+        QVERIFY(tapNth(s, "panelHeader", 0));
+        QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Complete"));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QTRY_COMPARE(s.textOf("completeDialogName"), QStringLiteral("HIP & KNEE MOBILITY"));
+        QVERIFY(tapWhenStill(s, "seeAllAssessmentsButton"));
+        QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("2/9 complete"));
+        QCOMPARE(s.usage().assessmentsStarted, 3);
+        QCOMPARE(s.usage().assessmentsSubmitted, 2);
+    }
+};
+
+QTEST_MAIN(TestAssessmentsDemo)
+#include "tst_assessments_demo.moc"
