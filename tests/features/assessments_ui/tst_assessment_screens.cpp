@@ -1,5 +1,6 @@
 #include "screens_fixture.h"
 
+#include "features/assessments/assessments_providers.h"
 #include "theme/theme_notifiers.h"
 
 using namespace mh;
@@ -314,6 +315,43 @@ Item {
         settle();
         QVERIFY(s.posts().isEmpty());
         QVERIFY(!s.shows("completeDialogTitle"));
+    }
+
+    // The skeleton shows while the list first loads; a reload keeps the list on screen until
+    // the new one arrives; a failed load shows the common error screen.
+    void listLoadsReloadsAndFails() {
+        ScreensFixture s;
+        s.serveList(Json::array({s.assessment(12), s.assessment(13)}),
+                    Json::array({categoryJson(1, Json::array())}),
+                    {Json::array(), Json::array({userValueJson(1, 13)})});
+        s.backend.setReplySequence("GET", assessmentsPath,
+                                   {resultReply(Json::array({s.assessment(12), s.assessment(13)})),
+                                    resultReply(Json::array({s.assessment(12), s.assessment(13)})),
+                                    {.status = 500, .body = "down"}},
+                                   Delivery::held);
+        QVERIFY(s.open());
+        QTRY_COMPARE(s.backend.heldCount(), 1);
+        QVERIFY(s.shows("assessmentsLoadingList"));
+        QCOMPARE(s.all("listTileContentPlaceholder").size(), 5);
+        QCOMPARE(s.textOf("assessmentCounter"), QString());
+        s.backend.releaseHeld();
+        QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("0/2 complete"));
+        QVERIFY(!s.shows("assessmentsLoadingList"));
+
+        s.module.container.invalidate(assessmentsProvider);
+        QTRY_COMPARE(s.backend.heldCount(), 1);
+        settle();
+        QCOMPARE(s.all("assessmentListItem").size(), 2);
+        QVERIFY(!s.shows("assessmentsLoadingList"));
+        QCOMPARE(s.textOf("assessmentCounter"), QStringLiteral("0/2 complete"));
+        s.backend.releaseHeld();
+        QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("1/2 complete"));
+
+        s.module.container.invalidate(assessmentsProvider);
+        QTRY_COMPARE(s.backend.heldCount(), 1);
+        s.backend.releaseHeld();
+        QTRY_VERIFY(s.shows("errorScreenMessage"));
+        QVERIFY(!s.shows("assessmentListItem"));
     }
 
     // A failed load shows the common error screen.
