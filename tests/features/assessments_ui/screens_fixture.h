@@ -175,4 +175,32 @@ public:
     ModuleFixture module;
 };
 
+// The body the backend receives for one submission of the user "u1".
+inline QByteArray postOf(const Json& values) {
+    const Json post = Json::array({{{"user_id", "u1"}, {"assessment_values", values}}});
+    return QByteArray::fromStdString(post.dump());
+}
+
+// Waits until no page moves and taps the item; false when it is not there.
+inline bool tapWhenStill(ScreensFixture& s, QQuickItem* item) {
+    if (!QTest::qWaitFor([&] { return !s.stackBusy(); }) || !item)
+        return false;
+    s.waitForFrame(); // laid out
+    s.module.tap(item);
+    return true;
+}
+
+inline bool tapWhenStill(ScreensFixture& s, const QString& objectName) {
+    if (!QTest::qWaitFor([&] { return s.shows(objectName) && !s.stackBusy(); }))
+        qWarning().noquote() << objectName << "did not show";
+    return tapWhenStill(s, s.module.find(objectName));
+}
+
+// Taps the index-th visible item with that objectName.
+inline bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
+    s.waitForFrame();
+    const auto items = s.all(objectName);
+    return index < items.size() && tapWhenStill(s, items[index]);
+}
+
 } // namespace mh::test

@@ -17,26 +17,6 @@ QString counters(int started, int submitted) {
         .arg(submitted);
 }
 
-QByteArray postOf(const Json& values) {
-    const Json post = Json::array({{{"user_id", "u1"}, {"assessment_values", values}}});
-    return QByteArray::fromStdString(post.dump());
-}
-
-// Waits until no page moves and taps the item; false when it is not there.
-bool tapWhenStill(ScreensFixture& s, QQuickItem* item) {
-    if (!QTest::qWaitFor([&] { return !s.stackBusy(); }) || !item)
-        return false;
-    s.waitForFrame(); // laid out
-    s.module.tap(item);
-    return true;
-}
-
-bool tapWhenStill(ScreensFixture& s, const QString& objectName) {
-    if (!QTest::qWaitFor([&] { return s.shows(objectName) && !s.stackBusy(); }))
-        qWarning().noquote() << objectName << "did not show";
-    return tapWhenStill(s, s.module.find(objectName));
-}
-
 // Opens the drop-down panel at index.
 bool pick(ScreensFixture& s, int index) {
     s.waitForFrame();

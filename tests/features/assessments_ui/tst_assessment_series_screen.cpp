@@ -7,31 +7,6 @@ using namespace mh::test;
 
 namespace {
 
-QByteArray postOf(const Json& values) {
-    const Json post = Json::array({{{"user_id", "u1"}, {"assessment_values", values}}});
-    return QByteArray::fromStdString(post.dump());
-}
-
-bool tapWhenStill(ScreensFixture& s, QQuickItem* item) {
-    if (!QTest::qWaitFor([&] { return !s.stackBusy(); }) || !item)
-        return false;
-    s.waitForFrame(); // laid out
-    s.module.tap(item);
-    return true;
-}
-
-bool tapWhenStill(ScreensFixture& s, const QString& objectName) {
-    if (!QTest::qWaitFor([&] { return s.shows(objectName) && !s.stackBusy(); }))
-        qWarning().noquote() << objectName << "did not show";
-    return tapWhenStill(s, s.module.find(objectName));
-}
-
-bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
-    s.waitForFrame();
-    const auto items = s.all(objectName);
-    return index < items.size() && tapWhenStill(s, items[index]);
-}
-
 // A series of a multiple-choice question and a drop-down one, the only row of its list.
 struct SeriesScreen : ScreensFixture {
     SeriesScreen() {

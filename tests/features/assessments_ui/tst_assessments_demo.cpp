@@ -7,26 +7,6 @@ using namespace mh::test;
 
 namespace {
 
-bool tapWhenStill(ScreensFixture& s, QQuickItem* item) {
-    if (!QTest::qWaitFor([&] { return !s.stackBusy(); }) || !item)
-        return false;
-    s.waitForFrame(); // laid out
-    s.module.tap(item);
-    return true;
-}
-
-bool tapWhenStill(ScreensFixture& s, const QString& objectName) {
-    if (!QTest::qWaitFor([&] { return s.shows(objectName) && !s.stackBusy(); }))
-        qWarning().noquote() << objectName << "did not show";
-    return tapWhenStill(s, s.module.find(objectName));
-}
-
-bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
-    s.waitForFrame();
-    const auto items = s.all(objectName);
-    return index < items.size() && tapWhenStill(s, items[index]);
-}
-
 // The row of the list with that title.
 QQuickItem* row(ScreensFixture& s, const QString& title) {
     for (QQuickItem* item : s.all("assessmentListItem"))
