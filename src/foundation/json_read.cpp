@@ -121,4 +121,16 @@ bool readOptionalBool(const Json& object, const char* key, bool fallback) {
     return value ? boolValue(*value, key) : fallback;
 }
 
+std::optional<bool> readNullableBool(const Json& object, const char* key) {
+    const Json* value = presentMember(object, key);
+    return value ? std::optional(boolValue(*value, key)) : std::nullopt;
+}
+
+std::optional<Json> readNullableObject(const Json& object, const char* key) {
+    const Json* value = presentMember(object, key);
+    if (value && !value->is_object())
+        throw DecodeError(key, "expected an object");
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 } // namespace mh

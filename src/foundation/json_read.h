@@ -47,6 +47,8 @@ std::optional<QString> readNullableString(const Json& object, const char* key);
 qint64 readOptionalInt(const Json& object, const char* key, qint64 fallback = 0);
 std::optional<qint64> readNullableInt(const Json& object, const char* key);
 bool readOptionalBool(const Json& object, const char* key, bool fallback = false);
+std::optional<bool> readNullableBool(const Json& object, const char* key);
+std::optional<Json> readNullableObject(const Json& object, const char* key);
 
 namespace detail {
 void requireArray(const Json& value, const std::string& name);

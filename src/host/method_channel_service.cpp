@@ -8,22 +8,6 @@ namespace mh {
 
 namespace {
 
-std::optional<Json> readNullableObject(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return std::nullopt;
-    if (!it->is_object())
-        throw DecodeError(key, "expected an object");
-    return *it;
-}
-
-std::optional<bool> readNullableBool(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return std::nullopt;
-    return readBool(object, key);
-}
-
 Json readWorkoutCategories(const Json& settings) {
     const auto it = settings.find("workout_categories");
     if (it == settings.end() || it->is_null())
