@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/api_client.h"
-#include "api/network_provider.h"
+#include "state/network_provider.h"
 #include "api/tavo_api.h"
 #include "host/module_keys_manager.h"
 

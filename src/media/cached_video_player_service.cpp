@@ -1,6 +1,6 @@
 #include "media/cached_video_player_service.h"
 
-#include "api/general_exception.h"
+#include "foundation/general_exception.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/network_provider.h"
+#include "state/network_provider.h"
 #include "media/file_cache.h"
 
 #include <optional>

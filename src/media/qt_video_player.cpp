@@ -1,6 +1,6 @@
 #include "media/qt_video_player.h"
 
-#include "api/general_exception.h"
+#include "foundation/general_exception.h"
 #include "media/qt_player_core.h"
 
 #include <QThread>

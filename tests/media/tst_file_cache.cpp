@@ -1,6 +1,6 @@
 #include "await_task.h"
 #include "media/cached_video_player_service.h"
-#include "media/fake_video_player.h"
+#include "fake_video_player.h"
 #include "media/file_cache_providers.h"
 #include "test_backend.h"
 

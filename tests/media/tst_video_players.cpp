@@ -1,6 +1,6 @@
-#include "api/general_exception.h"
+#include "foundation/general_exception.h"
 #include "await_task.h"
-#include "media/fake_video_player.h"
+#include "fake_video_player.h"
 #include "media/qt_video_player.h"
 #include "media/video_player_providers.h"
 #include "test_backend.h"

@@ -1,6 +1,6 @@
 #include "ui/bridge/clock_delay.h"
 
-#include "media/clock_provider.h"
+#include "state/clock_provider.h"
 #include "ui/bridge/module_runtime.h"
 
 #include <QQmlInfo>

@@ -9,8 +9,8 @@
 
 #include "foundation/clock.h"
 #include "host/usage_data_manager.h"
-#include "media/clock_provider.h"
-#include "media/fake_video_player.h"
+#include "state/clock_provider.h"
+#include "fake_video_player.h"
 #include "media/file_cache_providers.h"
 #include "media/video_player_providers.h"
 

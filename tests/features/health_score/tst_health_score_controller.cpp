@@ -1,7 +1,7 @@
 #include "await_task.h"
 #include "test_backend.h"
 
-#include "api/general_exception.h"
+#include "foundation/general_exception.h"
 #include "features/health_score/health_score_controller.h"
 #include "features/health_score/health_score_repository.h"
 #include "host/module_keys_manager.h"

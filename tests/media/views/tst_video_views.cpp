@@ -1,4 +1,4 @@
-#include "media/fake_video_player.h"
+#include "fake_video_player.h"
 #include "media/video_player_providers.h"
 #include "module_fixture.h"
 #include "test_backend.h"

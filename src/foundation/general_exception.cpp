@@ -1,4 +1,4 @@
-#include "api/general_exception.h"
+#include "foundation/general_exception.h"
 
 namespace mh {
 

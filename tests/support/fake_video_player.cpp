@@ -1,6 +1,6 @@
-#include "media/fake_video_player.h"
+#include "fake_video_player.h"
 
-#include "api/general_exception.h"
+#include "foundation/general_exception.h"
 
 namespace mh {
 
