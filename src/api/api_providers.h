@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/api_client.h"
-#include "state/network_provider.h"
 #include "api/tavo_api.h"
 #include "host/module_keys_manager.h"
+#include "state/network_provider.h"
 
 namespace mh {
 

@@ -4,6 +4,7 @@
 #include "api/available_assessment_value.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,25 @@ namespace mh {
 
 // One functional movement test as the backend describes it.
 struct Assessment {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(qint64 partnerId MEMBER partnerId)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString assessmentThumbnail MEMBER assessmentThumbnail)
+    Q_PROPERTY(QString assessmentVideo MEMBER assessmentVideo)
+    // As a number, which QML compares with AssessmentType.Value.
+    Q_PROPERTY(int assessmentType READ assessmentTypeValue)
+    Q_PROPERTY(std::vector<QString> cues MEMBER cues)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(std::vector<mh::AvailableAssessmentValue> availableAssessmentValues MEMBER
+                   availableAssessmentValues)
+    Q_PROPERTY(bool isBilateral MEMBER isBilateral)
+    Q_PROPERTY(bool isCompleted MEMBER isCompleted)
+    Q_PROPERTY(QString assessmentQuestion MEMBER assessmentQuestion)
+    Q_PROPERTY(QString answeringDirections MEMBER answeringDirections)
+    Q_PROPERTY(qint64 subAssessmentOrder MEMBER subAssessmentOrder)
+
+public:
     qint64 id = 0;
     qint64 partnerId = 0;
     QString label;
@@ -30,6 +50,8 @@ struct Assessment {
     QString answeringDirections;
     qint64 subAssessmentOrder = 0;
     std::optional<qint64> primaryAssessmentId;
+
+    int assessmentTypeValue() const { return int(assessmentType); }
 
     bool operator==(const Assessment&) const = default;
 

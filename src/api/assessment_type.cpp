@@ -39,7 +39,7 @@ AssessmentType assessmentTypeFromLabel(const QString& label, const char* key) {
     throw DecodeError(key, "unknown label \"" + label.toStdString() + '"');
 }
 
-QString fieldText(AssessmentType type) {
+QString AssessmentTypeEnum::fieldText(AssessmentType type) {
     return QStringLiteral("AssessmentType.") + QLatin1String(namesOf(type).member);
 }
 

@@ -22,4 +22,16 @@ Json assessmentValuesJson(const AssessmentValues& values) {
     return object;
 }
 
+QVariantMap assessmentValuesMap(const AssessmentValues& values) {
+    QVariantMap map;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const auto* sides = std::get_if<BilateralValue>(&it.value());
+        map.insert(QString::number(it.key()),
+                   sides ? QVariant(QVariantMap{{QStringLiteral("left_value"), sides->leftValue},
+                                                {QStringLiteral("right_value"), sides->rightValue}})
+                         : QVariant(std::get<QString>(it.value())));
+    }
+    return map;
+}
+
 } // namespace mh

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 #include <variant>
 
@@ -25,5 +26,7 @@ using AssessmentValues = QMap<qint64, AssessmentValue>;
 
 // { "12": "3", "14": { "left_value": "2", "right_value": "4" } }: ids as decimal text.
 Json assessmentValuesJson(const AssessmentValues& values);
+// The same shape as a map, for the screens.
+QVariantMap assessmentValuesMap(const AssessmentValues& values);
 
 } // namespace mh

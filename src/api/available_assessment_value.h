@@ -2,12 +2,21 @@
 
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 namespace mh {
 
 // One answer the user may choose for an assessment.
 struct AvailableAssessmentValue {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(qint64 assessmentId MEMBER assessmentId)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString assessmentValueImage MEMBER assessmentValueImage)
+
+public:
     qint64 id = 0;
     QString description;
     qint64 assessmentId = 0;

@@ -4,8 +4,8 @@
 // { "success": false, "error_message": "..." }. Every failure, the envelope's own included,
 // reaches the caller as a GeneralException whose message is the caught error's text form.
 
-#include "foundation/general_exception.h"
 #include "api/http_client.h"
+#include "foundation/general_exception.h"
 #include "foundation/record.h"
 
 #include <QCoro/QCoroTask>

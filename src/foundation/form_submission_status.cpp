@@ -1,6 +1,6 @@
 #include "foundation/form_submission_status.h"
 
-namespace mh {
+namespace mh::FormSubmissionStatusEnum {
 
 QString fieldText(FormSubmissionStatus status) {
     switch (status) {
@@ -16,4 +16,4 @@ QString fieldText(FormSubmissionStatus status) {
     Q_UNREACHABLE();
 }
 
-} // namespace mh
+} // namespace mh::FormSubmissionStatusEnum

@@ -109,6 +109,7 @@ private:
 // One holder per argument; arguments compare by value and hash with qHash.
 template <typename Arg, typename P> class Family {
 public:
+    using Argument = Arg;
     using Member = FamilyMember<P, Arg>;
     using Make = std::function<P(const Arg&)>;
 

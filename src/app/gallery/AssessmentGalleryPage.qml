@@ -34,7 +34,7 @@ Item {
         provider: "getAssessmentProvider"
         argument: Module.app.initialRouteId
         onChanged: {
-            if (loadedAssessment.value !== undefined && !content.item)
+            if (loadedAssessment.hasValue && !content.item)
                 content.setSource("qrc:/MovementHealth/qml/assessment/AssessmentContent.qml", {
                         "assessment": loadedAssessment.value,
                         "showing": false

@@ -9,8 +9,8 @@ Item {
 
         provider: "assessmentsProvider"
         onChanged: {
-            if (assessments.value !== undefined && !series.item)
-                series.setSource("qrc:/MovementHealth/qml/assessment_series/AssessmentSeriesPage.qml", {
+            if (assessments.hasValue && !series.item)
+                series.setSource(Routes.page("assessment-series"), {
                         "seriesId": 1
                     });
         }

@@ -3,6 +3,7 @@
 #include "features/assessments/assessment_info.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -11,6 +12,13 @@ namespace mh {
 
 // One group on the assessments page; id 0 and an empty name for the fallback group.
 struct AssessmentCategory {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(qint64 order MEMBER order)
+    Q_PROPERTY(std::vector<mh::AssessmentInfo> assessmentInfos MEMBER assessmentInfos)
+
+public:
     qint64 id = 0;
     QString name;
     qint64 order = 0;

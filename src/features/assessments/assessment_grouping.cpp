@@ -8,8 +8,7 @@
 namespace mh {
 
 std::vector<Assessment> markCompleted(std::vector<Assessment> assessments,
-                                      const std::vector<UserAssessmentValue>& values)
-{
+                                      const std::vector<UserAssessmentValue>& values) {
     // One set of answered ids instead of a scan of the values per assessment.
     QSet<qint64> answered;
     answered.reserve(qsizetype(values.size()));

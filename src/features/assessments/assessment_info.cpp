@@ -66,4 +66,14 @@ size_t qHash(const AssessmentInfo& info, size_t seed) noexcept {
                       info.isCompleted, info.assessmentSeriesId, info.assessmentId);
 }
 
+QString AssessmentInfo::route() const {
+    return assessmentSeriesId ? QStringLiteral("assessment-series") : QStringLiteral("assessment");
+}
+
+QVariantMap AssessmentInfo::routeProperties() const {
+    if (assessmentSeriesId)
+        return {{QStringLiteral("seriesId"), QVariant::fromValue(*assessmentSeriesId)}};
+    return {{QStringLiteral("assessmentId"), QVariant::fromValue(assessmentId.value_or(0))}};
+}
+
 } // namespace mh

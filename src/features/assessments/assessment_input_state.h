@@ -5,7 +5,9 @@
 #include "foundation/form_submission_status.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -16,10 +18,26 @@ namespace mh {
 // and the right value at index 1; `answer` is the value picked last on the current side, empty
 // while nothing is picked there.
 struct AssessmentInputState {
+    Q_GADGET
+    Q_PROPERTY(mh::Assessment assessment MEMBER assessment)
+    Q_PROPERTY(std::vector<QString> answers MEMBER answers)
+    Q_PROPERTY(QString answer MEMBER answer)
+    // As a number, which QML compares with FormSubmissionStatus.Value.
+    Q_PROPERTY(int status READ statusValue)
+    Q_PROPERTY(bool isValid READ isValid)
+    Q_PROPERTY(QVariantMap mapValues READ mapValuesMap)
+    Q_PROPERTY(QString confirmButtonText READ confirmButtonText)
+    Q_PROPERTY(QString sideLabel READ sideLabel)
+    Q_PROPERTY(QString inputKey READ inputKey)
+    Q_PROPERTY(QString directions READ directions)
+
+public:
     Assessment assessment;
     std::vector<QString> answers;
     QString answer;
     FormSubmissionStatus status = FormSubmissionStatus::initial;
+
+    int statusValue() const { return int(status); }
 
     bool operator==(const AssessmentInputState&) const = default;
 
@@ -40,11 +58,21 @@ struct AssessmentInputState {
     bool isRightSide() const;
     // "Confirm", "Confirm Side" or "Confirm Values"; none while nothing is picked.
     std::optional<QString> confirmButtonLabel() const;
+    // The label, empty while there is no button.
+    QString confirmButtonText() const { return confirmButtonLabel().value_or(QString()); }
+    // mapValues in the posted shape, for screens that hand the answer on.
+    QVariantMap mapValuesMap() const { return assessmentValuesMap(mapValues()); }
     // "Left" or "Right" for a bilateral assessment, empty otherwise.
     QString sideLabel() const;
     // The key of the input area: a new key creates the input control afresh, so the right side
     // starts without the left side's pick.
     QString inputKey() const;
+    // The text under the control: the answering directions beside a video, the question
+    // without one.
+    QString directions() const {
+        return assessment.assessmentVideo.isEmpty() ? assessment.assessmentQuestion
+                                                    : assessment.answeringDirections;
+    }
 
     QString toString() const;
 };

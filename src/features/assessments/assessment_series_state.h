@@ -7,6 +7,7 @@
 #include "foundation/record.h"
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,22 @@ namespace mh {
 // A series answered as numbered questions, one value per member (no body sides), posted
 // together.
 struct AssessmentSeriesState {
+    Q_GADGET
+    Q_PROPERTY(mh::AssessmentInfo assessmentInfo MEMBER assessmentInfo)
+    Q_PROPERTY(mh::Assessment currentAssessment MEMBER currentAssessment)
+    Q_PROPERTY(int totalQuestions MEMBER totalQuestions)
+    Q_PROPERTY(int currentNumberQuestion MEMBER currentNumberQuestion)
+    Q_PROPERTY(QString currentAnswerQuestion MEMBER currentAnswerQuestion)
+    Q_PROPERTY(std::vector<mh::Assessment> assessments MEMBER assessments)
+    // As a number, which QML compares with FormSubmissionStatus.Value.
+    Q_PROPERTY(int status READ statusValue)
+    Q_PROPERTY(bool isValid READ isValid)
+    Q_PROPERTY(QString questionHeader READ questionHeader)
+    Q_PROPERTY(QString buttonText READ buttonText)
+    Q_PROPERTY(bool canStepBack READ canStepBack)
+    Q_PROPERTY(QString inputKey READ inputKey)
+
+public:
     AssessmentInfo assessmentInfo;
     Assessment currentAssessment;
     int totalQuestions = 0;
@@ -25,6 +42,8 @@ struct AssessmentSeriesState {
     QString currentAnswerQuestion; // empty while the current question has no answer
     std::vector<Assessment> assessments;
     FormSubmissionStatus status = FormSubmissionStatus::initial;
+
+    int statusValue() const { return int(status); }
 
     bool operator==(const AssessmentSeriesState&) const = default;
 
@@ -51,6 +70,12 @@ struct AssessmentSeriesState {
     // "Complete" on the last question, "Continue" before it; none while the current question
     // has no answer.
     std::optional<QString> buttonLabel() const;
+    // The label, empty while there is no button.
+    QString buttonText() const { return buttonLabel().value_or(QString()); }
+    // Back steps to the previous question from the second one on, and leaves from the first.
+    bool canStepBack() const { return currentNumberQuestion >= 2; }
+    // The key of the input control: each question makes its control afresh.
+    QString inputKey() const { return QString::number(currentAssessment.id); }
     // Post once every question is answered, whatever the current question; otherwise move on.
     Press press() const;
     // The answers as posted: one text value per member id.

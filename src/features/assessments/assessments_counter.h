@@ -4,12 +4,19 @@
 #include "features/assessments/assessments_providers.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <vector>
 
 namespace mh {
 
 // How many rows of the assessments page are completed, out of all rows.
 struct AssessmentsCounter {
+    Q_GADGET
+    Q_PROPERTY(int completed MEMBER completed)
+    Q_PROPERTY(int total MEMBER total)
+    Q_PROPERTY(QString text READ text)
+
+public:
     int completed = 0;
     int total = 0;
 

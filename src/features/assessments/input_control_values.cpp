@@ -1,7 +1,6 @@
 #include "features/assessments/input_control_values.h"
 
 #include "features/assessments/assessment_input_values.h"
-#include "features/assessments/assessments_variants.h"
 
 namespace mh {
 
@@ -19,33 +18,36 @@ std::optional<QString> pickFrom(const QVariant& picked) {
 
 } // namespace
 
-QVariant InputControlValues::dropDownAnswer(const QVariant& values, qint64 openedId) const {
-    return answerOrNull(mh::dropDownAnswer(availableValuesFromVariant(values), openedId));
+QVariant InputControlValues::dropDownAnswer(const AvailableValues& values, qint64 openedId) const {
+    return answerOrNull(mh::dropDownAnswer(values, openedId));
 }
 
 QVariant InputControlValues::initialChoice(const QString& selectedAnswer) const {
     return answerOrNull(mh::initialChoice(selectedAnswer));
 }
 
-bool InputControlValues::isChoicePicked(const QVariant& choice, const QVariant& picked) const {
-    const auto values = availableValuesFromVariant(QVariantList{choice});
-    return mh::isChoicePicked(values.front(), pickFrom(picked));
+bool InputControlValues::isChoicePicked(const AvailableAssessmentValue& choice,
+                                        const QVariant& picked) const {
+    return mh::isChoicePicked(choice, pickFrom(picked));
 }
 
-int InputControlValues::discreteSliderMaximum(const QVariant& values) const {
-    return mh::discreteSliderMaximum(availableValuesFromVariant(values));
+int InputControlValues::discreteSliderMaximum(const AvailableValues& values) const {
+    return mh::discreteSliderMaximum(values);
 }
 
-double InputControlValues::discreteSliderPosition(const QVariant& values, double position) const {
-    return mh::discreteSliderPosition(availableValuesFromVariant(values), position);
+double InputControlValues::discreteSliderPosition(const AvailableValues& values,
+                                                  double position) const {
+    return mh::discreteSliderPosition(values, position);
 }
 
-QString InputControlValues::discreteSliderImage(const QVariant& values, double position) const {
-    return mh::discreteSliderImage(availableValuesFromVariant(values), position);
+QString InputControlValues::discreteSliderImage(const AvailableValues& values,
+                                                double position) const {
+    return mh::discreteSliderImage(values, position);
 }
 
-QVariant InputControlValues::discreteSliderAnswer(const QVariant& values, double position) const {
-    return answerOrNull(mh::discreteSliderAnswer(availableValuesFromVariant(values), position));
+QVariant InputControlValues::discreteSliderAnswer(const AvailableValues& values,
+                                                  double position) const {
+    return answerOrNull(mh::discreteSliderAnswer(values, position));
 }
 
 int InputControlValues::videoSliderMaximum(qint64 durationMs) const {

@@ -10,9 +10,9 @@ namespace mh {
 namespace {
 
 std::vector<UserBodyFlag> shortList(const std::vector<UserBodyFlag>& all) {
-    if (all.size() <= size_t(HealthScoreController::collapsedLimit))
+    if (all.size() <= size_t(HealthScoreState::collapsedLimit))
         return all;
-    return {all.begin(), all.begin() + HealthScoreController::shortListLength};
+    return {all.begin(), all.begin() + HealthScoreState::shortListLength};
 }
 
 } // namespace

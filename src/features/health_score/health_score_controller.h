@@ -12,10 +12,6 @@ namespace mh {
 class HealthScoreController : public AsyncNotifier<HealthScoreState> {
     Q_OBJECT
 public:
-    // At most this many flags are all shown collapsed; a longer list shows shortListLength.
-    static constexpr int collapsedLimit = 4;
-    static constexpr int shortListLength = 3;
-
     QCoro::Task<HealthScoreState> build() override;
 
     // Shows every flag, or the short list again; nothing is fetched. Ignored unless data is

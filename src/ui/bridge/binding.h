@@ -14,7 +14,10 @@ namespace mh {
 class Binding {
 public:
     virtual ~Binding() = default;
+    // The holder's value; while it has none (first load, failed), a default one of its type,
+    // so that a page's typed property always takes it.
     virtual QVariant value() const = 0;
+    virtual bool hasValue() const = 0;
     virtual bool loading() const = 0;
     virtual bool hasError() const = 0;
     virtual QObject* controller() const = 0;
@@ -27,14 +30,16 @@ namespace detail {
 
 template <typename V> struct ValueView {
     static QVariant value(const V& v) { return toVariant(v); }
+    static bool hasValue(const V&) { return true; }
     static bool loading(const V&) { return false; }
     static bool hasError(const V&) { return false; }
 };
 
 template <typename T> struct ValueView<AsyncValue<T>> {
     static QVariant value(const AsyncValue<T>& v) {
-        return v.hasValue() ? toVariant(v.value()) : QVariant();
+        return toVariant(v.hasValue() ? v.value() : T{});
     }
+    static bool hasValue(const AsyncValue<T>& v) { return v.hasValue(); }
     static bool loading(const AsyncValue<T>& v) { return v.isLoading(); }
     static bool hasError(const AsyncValue<T>& v) { return v.hasError(); }
 };
@@ -52,6 +57,13 @@ public:
             return View::value(m_node->value());
         } catch (...) {
             return {};
+        }
+    }
+    bool hasValue() const override {
+        try {
+            return View::hasValue(m_node->value());
+        } catch (...) {
+            return false;
         }
     }
     bool loading() const override {
@@ -89,12 +101,13 @@ template <typename P> BindingFactory bindingFor(const P& provider) {
     };
 }
 
-// A family's member is chosen by the page's argument, converted by argumentOf.
-template <typename F, typename ArgumentOf>
-BindingFactory bindingForFamily(const F& family, ArgumentOf argumentOf) {
-    return [&family, argumentOf](Container& container, const QVariant& argument,
-                                 std::function<void()> onChange) -> std::unique_ptr<Binding> {
-        const auto member = family(argumentOf(argument));
+// A family's member is chosen by the page's argument: a record as QML hands it back, or a
+// number or text converted to the family's argument type.
+template <typename F> BindingFactory bindingForFamily(const F& family) {
+    return [&family](Container& container, const QVariant& argument,
+                     std::function<void()> onChange) -> std::unique_ptr<Binding> {
+        using Argument = typename F::Argument;
+        const auto member = family(argument.value<Argument>());
         using Member = std::decay_t<decltype(member)>;
         return std::make_unique<detail::ProviderBinding<Member>>(container, member,
                                                                  std::move(onChange));

@@ -5,6 +5,7 @@
 #include "host/usage_data_manager.h"
 #include "theme/theme_notifiers.h"
 #include "ui/bridge/app_configuration.h"
+#include "ui/bridge/dashboard_items.h"
 #include "ui/bridge/module_runtime.h"
 #include "ui/bridge/variants.h"
 
@@ -13,13 +14,6 @@
 namespace mh {
 
 namespace {
-
-const Provider<QStringList> dashboardItemsProvider{
-    "dashboardItemsProvider", [](Ref& ref) {
-        return ref
-            .watch(moduleKeysManagerProvider, [](const ModuleKeys& k) { return k.dashboardItems; })
-            .value_or(QStringList());
-    }};
 
 QVariant colorOrNone(const std::optional<MaterialColor>& color) {
     return color ? QVariant(color->color()) : QVariant();
@@ -48,7 +42,7 @@ ModuleApi* ModuleApi::create(QQmlEngine* engine, QJSEngine*) {
     return new ModuleApi(ModuleRuntime::of(engine).container());
 }
 
-QObject* ModuleApi::usage() const {
+UsageDataManager* ModuleApi::usage() const {
     return &m_container.notifier(usageDataManagerProvider);
 }
 
@@ -106,10 +100,10 @@ void ModuleApi::updateText() {
 }
 
 void ModuleApi::updateDashboardItems() {
-    const QStringList items = m_container.read(dashboardItemsProvider);
+    auto items = m_container.read(dashboardItemsProvider);
     if (items == m_dashboardItems)
         return;
-    m_dashboardItems = items;
+    m_dashboardItems = std::move(items);
     emit dashboardItemsChanged();
 }
 

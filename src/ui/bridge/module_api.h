@@ -1,6 +1,8 @@
 #pragma once
 
+#include "host/usage_data_manager.h"
 #include "state/state.h"
+#include "ui/bridge/dashboard_items.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -20,8 +22,9 @@ class ModuleApi : public QObject {
     Q_PROPERTY(QVariant app READ app NOTIFY appChanged)
     Q_PROPERTY(QVariant colors READ colors NOTIFY colorsChanged)
     Q_PROPERTY(QVariant text READ text NOTIFY textChanged)
-    Q_PROPERTY(QStringList dashboardItems READ dashboardItems NOTIFY dashboardItemsChanged)
-    Q_PROPERTY(QObject* usage READ usage CONSTANT)
+    Q_PROPERTY(std::vector<mh::DashboardItem> dashboardItems READ dashboardItems NOTIFY
+                   dashboardItemsChanged)
+    Q_PROPERTY(mh::UsageDataManager* usage READ usage CONSTANT)
 
 public:
     explicit ModuleApi(Container& container, QObject* parent = nullptr);
@@ -31,8 +34,8 @@ public:
     QVariant app() const { return m_app; }
     QVariant colors() const { return m_colors; }
     QVariant text() const { return m_text; }
-    QStringList dashboardItems() const { return m_dashboardItems; }
-    QObject* usage() const;
+    std::vector<DashboardItem> dashboardItems() const { return m_dashboardItems; }
+    UsageDataManager* usage() const;
 
     Q_INVOKABLE void exitSDK();
 
@@ -53,7 +56,7 @@ private:
     QVariantMap m_app;
     QVariantMap m_colors;
     QVariantMap m_text;
-    QStringList m_dashboardItems;
+    std::vector<DashboardItem> m_dashboardItems;
 };
 
 } // namespace mh

@@ -3,35 +3,19 @@
 #include "features/assessments/assessment_input.h"
 #include "features/assessments/assessment_series.h"
 #include "features/assessments/assessments_counter.h"
-#include "features/assessments/assessments_variants.h"
 #include "features/assessments/next_assessment.h"
 #include "features/health_score/health_score_controller.h"
-#include "host/usage_data_manager.h"
-#include "ui/bridge/health_score_variants.h"
 
 namespace mh {
 
-namespace {
-
-qint64 idFromVariant(const QVariant& id) {
-    return id.toLongLong();
-}
-
-} // namespace
-
 ProviderRegistry::ProviderRegistry() {
-    add(QStringLiteral("usageDataManagerProvider"), bindingFor(usageDataManagerProvider));
     add(QStringLiteral("healthScoreControllerProvider"), bindingFor(healthScoreControllerProvider));
     add(QStringLiteral("assessmentsProvider"), bindingFor(assessmentsProvider));
     add(QStringLiteral("assessmentsCounterProvider"), bindingFor(assessmentsCounterProvider));
-    add(QStringLiteral("nextAssessmentIdProvider"),
-        bindingForFamily(nextAssessmentIdProvider, idFromVariant));
-    add(QStringLiteral("getAssessmentProvider"),
-        bindingForFamily(getAssessmentProvider, idFromVariant));
-    add(QStringLiteral("assessmentInputProvider"),
-        bindingForFamily(assessmentInputProvider, assessmentFromVariant));
-    add(QStringLiteral("assessmentSeriesProvider"),
-        bindingForFamily(assessmentSeriesProvider, idFromVariant));
+    add(QStringLiteral("nextAssessmentIdProvider"), bindingForFamily(nextAssessmentIdProvider));
+    add(QStringLiteral("getAssessmentProvider"), bindingForFamily(getAssessmentProvider));
+    add(QStringLiteral("assessmentInputProvider"), bindingForFamily(assessmentInputProvider));
+    add(QStringLiteral("assessmentSeriesProvider"), bindingForFamily(assessmentSeriesProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {
@@ -45,6 +29,10 @@ std::unique_ptr<Binding> ProviderRegistry::bind(const QString& name, Container& 
     if (it == m_factories.end())
         return nullptr;
     return (*it)(container, argument, std::move(onChange));
+}
+
+QStringList ProviderRegistry::names() const {
+    return m_factories.keys();
 }
 
 } // namespace mh

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace mh {
 
@@ -16,6 +17,7 @@ public:
     // Null when no holder has that name.
     std::unique_ptr<Binding> bind(const QString& name, Container& container,
                                   const QVariant& argument, std::function<void()> onChange) const;
+    QStringList names() const;
 
 private:
     QHash<QString, BindingFactory> m_factories;

@@ -3,17 +3,22 @@
 #include "foundation/list_text.h"
 #include "foundation/string_extensions.h"
 
-#include <QVariantMap>
-
 namespace mh {
 
-QVariantList TextHelpers::generateListText(const QString& side, bool isBilateral,
-                                           const QString& text) const {
-    QVariantList pieces;
-    for (const TextPiece& piece : mh::generateListText(side, isBilateral, text))
-        pieces << QVariantMap{{QStringLiteral("text"), piece.text},
-                              {QStringLiteral("highlighted"), piece.highlighted}};
-    return pieces;
+QString TextHelpers::highlightedQuestion(const QString& side, const Assessment& assessment,
+                                         const QColor& highlight) const {
+    const QString question =
+        assessment.assessmentQuestion.isEmpty() ? assessment.label : assessment.assessmentQuestion;
+    const QString colour =
+        highlight.alpha() == 255 ? highlight.name() : highlight.name(QColor::HexArgb);
+    QString styled;
+    for (const TextPiece& piece : generateListText(side, assessment.isBilateral, question)) {
+        const QString text = piece.text.toHtmlEscaped();
+        styled += piece.highlighted
+                      ? QStringLiteral("<font color=\"%1\">%2</font>").arg(colour, text)
+                      : text;
+    }
+    return styled;
 }
 
 QString TextHelpers::toTitleCase(const QString& text) const {

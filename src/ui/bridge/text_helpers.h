@@ -1,5 +1,8 @@
 #pragma once
 
+#include "api/assessment.h"
+
+#include <QColor>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -15,9 +18,10 @@ class TextHelpers : public QObject {
 public:
     using QObject::QObject;
 
-    // The pieces of a question line with the body side filled in, each as {text, highlighted}.
-    Q_INVOKABLE QVariantList generateListText(const QString& side, bool isBilateral,
-                                              const QString& text) const;
+    // The assessment's question line (its label when it has no question) with the body side
+    // filled in, as styled text: the side in `highlight`, everything the backend sent escaped.
+    Q_INVOKABLE QString highlightedQuestion(const QString& side, const mh::Assessment& assessment,
+                                            const QColor& highlight) const;
     Q_INVOKABLE QString toTitleCase(const QString& text) const;
 };
 

@@ -55,6 +55,7 @@ void Watch::rebind() {
 
 void Watch::refresh() {
     m_value = m_binding ? m_binding->value() : QVariant();
+    m_hasValue = m_binding && m_binding->hasValue();
     m_loading = m_binding && m_binding->loading();
     m_hasError = !m_binding || m_binding->hasError();
     emit changed();

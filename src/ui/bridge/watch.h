@@ -8,9 +8,10 @@
 
 namespace mh {
 
-// A page's handle on one holder: Watch { provider: "assessmentsProvider" }. It shows the value,
-// whether it is loading or failed, and the controller's invokable methods; the holder stays alive
-// while the Watch exists.
+// A page's handle on one holder: Watch { provider: "assessmentsProvider" }. It shows the value
+// (typed: a record, a list of records, a number), whether it has one, is loading or failed, and
+// the controller, which a page casts to its type (`watch.controller as AssessmentInput`); the
+// holder stays alive while the Watch exists.
 class Watch : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -18,6 +19,7 @@ class Watch : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString provider READ provider WRITE setProvider NOTIFY providerChanged)
     Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
     Q_PROPERTY(QVariant value READ value NOTIFY changed)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QObject* controller READ controller NOTIFY controllerChanged)
@@ -32,6 +34,7 @@ public:
     void setArgument(const QVariant& argument);
 
     QVariant value() const { return m_value; }
+    bool hasValue() const { return m_hasValue; }
     bool loading() const { return m_loading; }
     bool hasError() const { return m_hasError; }
     QObject* controller() const;
@@ -54,6 +57,7 @@ private:
     bool m_complete = false;
     std::unique_ptr<Binding> m_binding;
     QVariant m_value;
+    bool m_hasValue = false;
     bool m_loading = false;
     bool m_hasError = false;
 };

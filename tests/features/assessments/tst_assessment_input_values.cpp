@@ -1,12 +1,10 @@
 #include "sample_json.h"
 
+#include "api/assessment.h"
 #include "features/assessments/assessment_input_values.h"
-#include "features/assessments/assessments_variants.h"
 #include "features/assessments/input_control_values.h"
 #include "foundation/json_read.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -49,11 +47,6 @@ Assessment fullAssessment() {
                                    Json::array({availableValueJson(10, 4, "1"),
                                                 availableValueJson(11, 4, "2")})}}))
         .copyWith(true);
-}
-
-// What QML hands back: numbers as doubles, nulls as null.
-QVariant throughQml(const QVariant& variant) {
-    return QJsonDocument::fromVariant(variant).toVariant();
 }
 
 } // namespace
@@ -139,104 +132,25 @@ private slots:
         QCOMPARE(videoSliderMaximum(-1), 0); // a player that does not know its duration yet
     }
 
-    // The controls call the rules with the values as QML holds them.
+    // The controls call the rules through the facade: an answer, or null for none.
     void qmlFacadeGivesTheSameAnswersAndNullForNone() {
         const InputControlValues controls;
-        const QVariant values =
-            throughQml(toVariant(fullAssessment()).toMap()["availableAssessmentValues"]);
+        const AvailableValues values = fullAssessment().availableAssessmentValues;
         QCOMPARE(controls.dropDownAnswer(values, 11), QVariant("2"));
         QVERIFY(controls.dropDownAnswer(values, 99).isNull());
         QVERIFY(controls.initialChoice(QString()).isNull());
         QCOMPARE(controls.initialChoice("1"), QVariant("1"));
-        const QVariantList choices = values.toList();
-        QVERIFY(controls.isChoicePicked(choices[0], "1"));
-        QVERIFY(!controls.isChoicePicked(choices[1], "1"));
-        QVERIFY(!controls.isChoicePicked(choices[0], QVariant::fromValue(nullptr)));
+        QVERIFY(controls.isChoicePicked(values[0], "1"));
+        QVERIFY(!controls.isChoicePicked(values[1], "1"));
+        QVERIFY(!controls.isChoicePicked(values[0], QVariant::fromValue(nullptr)));
         QCOMPARE(controls.discreteSliderMaximum(values), 2);
         QCOMPARE(controls.discreteSliderPosition(values, 9), 2.0);
         QCOMPARE(controls.discreteSliderImage(values, 2), "https://media.test/v11.png");
         QCOMPARE(controls.discreteSliderAnswer(values, 2), QVariant("2"));
-        QVERIFY(controls.discreteSliderAnswer(QVariantList{}, 1).isNull());
+        QVERIFY(controls.discreteSliderAnswer({}, 1).isNull());
         QCOMPARE(controls.videoSliderMaximum(12900), 12);
         QCOMPARE(controls.videoSliderAnswer(7.6), "7");
         QCOMPARE(controls.videoSeekPositionMs(7.6), 7000);
-    }
-
-    // An assessment goes to QML and comes back as the key of its answer holder.
-    void assessmentComesBackFromQmlUnchanged_data() {
-        QTest::addColumn<Assessment>("assessment");
-        QTest::newRow("every field set") << fullAssessment();
-        QTest::newRow("optional fields empty") << Assessment::fromJson(assessmentJson(
-            5, {{"available_assessment_values", Json::array()}, {"cues", Json::array()}}));
-    }
-    void assessmentComesBackFromQmlUnchanged() {
-        QFETCH(Assessment, assessment);
-        QCOMPARE(assessmentFromVariant(toVariant(assessment)), assessment);
-        QCOMPARE(assessmentFromVariant(throughQml(toVariant(assessment))), assessment);
-    }
-
-    void unknownAssessmentTypeFromQmlIsADecodeError() {
-        QVariantMap map = toVariant(fullAssessment()).toMap();
-        map["assessmentType"] = "Slider";
-        QVERIFY_THROWS_EXCEPTION(DecodeError, assessmentFromVariant(map));
-    }
-
-    void answerStateShowsItsButtonSideAndStatus() {
-        const Assessment bilateral = fullAssessment();
-        const QVariantMap left =
-            toVariant(
-                AssessmentInputState{.assessment = bilateral, .answers = {"2"}, .answer = "2"})
-                .toMap();
-        QCOMPARE(left["answers"], QStringList{"2"});
-        QCOMPARE(left["confirmButtonLabel"], "Confirm Side");
-        QCOMPARE(left["sideLabel"], "Left");
-        QCOMPARE(left["inputKey"], "assesment-left");
-        QCOMPARE(left["isValid"], true);
-        QCOMPARE(left["status"], "initial");
-        QCOMPARE(left["assessment"].toMap()["id"].toLongLong(), 4);
-        QCOMPARE(left["mapValues"], (QVariantMap{{"4", "2"}}));
-
-        const QVariantMap right =
-            toVariant(AssessmentInputState{.assessment = bilateral,
-                                           .answers = {"2", ""},
-                                           .status = FormSubmissionStatus::failure})
-                .toMap();
-        QVERIFY(right["confirmButtonLabel"].isNull());
-        QCOMPARE(right["sideLabel"], "Right");
-        QCOMPARE(right["status"], "failure");
-        QCOMPARE(right["mapValues"],
-                 (QVariantMap{{"4", QVariantMap{{"left_value", "2"}, {"right_value", ""}}}}));
-    }
-
-    void seriesStateShowsItsHeaderButtonAndAnswersByIdText() {
-        AssessmentSeriesState state{.currentAssessment = fullAssessment(),
-                                    .totalQuestions = 5,
-                                    .currentNumberQuestion = 2,
-                                    .answers = {{3, "a"}, {4, "b"}},
-                                    .currentAnswerQuestion = "b",
-                                    .status = FormSubmissionStatus::inProgress};
-        const QVariantMap map = toVariant(state).toMap();
-        QCOMPARE(map["questionHeader"], "QUESTION 2/5");
-        QCOMPARE(map["buttonLabel"], "Continue");
-        QCOMPARE(map["answers"], (QVariantMap{{"3", "a"}, {"4", "b"}}));
-        QCOMPARE(map["inputKey"], "4");
-        QCOMPARE(map["status"], "inProgress");
-        QCOMPARE(map["isValid"], false);
-        state.currentAnswerQuestion.clear();
-        QVERIFY(toVariant(state).toMap()["buttonLabel"].isNull());
-    }
-
-    void listRowsAndCounterAsTheListPageReadsThem() {
-        const AssessmentInfo row = AssessmentInfo::forAssessment(fullAssessment());
-        const QVariantMap category =
-            toVariant(AssessmentCategory{.id = 3, .name = "mobility", .assessmentInfos = {row}})
-                .toMap();
-        const QVariantMap first = category["assessmentInfos"].toList().constFirst().toMap();
-        QCOMPARE(first["assessmentId"].toLongLong(), 4);
-        QVERIFY(first["assessmentSeriesId"].isNull());
-        QCOMPARE(first["isCompleted"], true);
-        QCOMPARE(toVariant(AssessmentsCounter{.completed = 3, .total = 10}).toMap()["text"],
-                 "3/10 complete");
     }
 };
 

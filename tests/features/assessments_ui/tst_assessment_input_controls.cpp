@@ -1,22 +1,28 @@
 #include "screens_fixture.h"
 
+#include "features/assessments/assessment_input_values.h"
 #include "theme/theme_notifiers.h"
+
+#include <QQmlContext>
 
 using namespace mh;
 using namespace mh::test;
 
 namespace {
 
-// Three available values as QML: ids 1 to 3, values "10", "20", "30", pictures p1 to p3.
+// Three available values as the assessment holders give them to QML: ids 1 to 3, values "10",
+// "20", "30", pictures p1 to p3. The component reads them as threeValues.
 QByteArray threeValues(ScreensFixture& s) {
-    QStringList values;
+    AvailableValues values;
     for (int i = 1; i <= 3; ++i)
-        values << QStringLiteral(R"({"id": %1, "description": "Choice %1", "assessmentId": 5, )"
-                                 R"("value": "%2", "assessmentValueImage": "%3"})")
-                      .arg(i)
-                      .arg(i * 10)
-                      .arg(s.media(QStringLiteral("p%1.png").arg(i)));
-    return "[" + values.join(", ").toUtf8() + "]";
+        values.push_back({.id = i,
+                          .description = QStringLiteral("Choice %1").arg(i),
+                          .assessmentId = 5,
+                          .value = QString::number(i * 10),
+                          .assessmentValueImage = s.media(QStringLiteral("p%1.png").arg(i))});
+    s.module.engine().rootContext()->setContextProperty(QStringLiteral("threeValues"),
+                                                        QVariant::fromValue(values));
+    return "threeValues";
 }
 
 // The control of that type with those properties, in a column that records in `reported`

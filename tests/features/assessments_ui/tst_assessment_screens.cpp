@@ -277,7 +277,8 @@ Item {
         active: twelve.value !== undefined
         sourceComponent: AssessmentContent {
             assessment: twelve.value
-            confirmAction: values => root.received = root.received.concat([values])
+            handsValuesOver: true
+            onValuesConfirmed: values => root.received = root.received.concat([values])
         }
     }
 }

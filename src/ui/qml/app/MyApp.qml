@@ -25,7 +25,10 @@ Item {
             return;
         stackKey = app.key;
         stack.clear(StackView.Immediate);
-        stack.push(Routes.page(app.initialRoute), Routes.arguments(app.initialRoute, app.initialRouteId), StackView.Immediate);
+        const properties = app.initialRouteId === undefined ? {} : {
+            "pageId": app.initialRouteId
+        };
+        stack.push(Routes.page(app.initialRoute), Routes.properties(app.initialRoute, properties), StackView.Immediate);
     }
 
     Component.onCompleted: startOver()

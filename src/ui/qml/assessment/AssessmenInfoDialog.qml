@@ -9,7 +9,7 @@ Popup {
     id: sheet
 
     // The assessment as its holders give it.
-    required property var assessment
+    required property assessment assessment
     readonly property bool tall: sheet.height >= 670
 
     function show() {

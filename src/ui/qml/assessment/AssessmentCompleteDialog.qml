@@ -6,8 +6,7 @@ import MovementHealth
 CompleteDialogFrame {
     id: dialog
 
-    // The assessment as its holders give it.
-    required property var assessment
+    required property assessment assessment
 
     // Back to the assessments list below; without one on the stack (the module started on this
     // assessment), to the module's first page, and when that is this page itself, the list
@@ -15,15 +14,12 @@ CompleteDialogFrame {
     function seeAllAssessments() {
         const stack = navigator.stackOf(dialog.owner);
         dialog.close();
-        if (!stack)
+        if (!stack || navigator.popTo(dialog.owner, "assessments"))
             return;
-        const list = stack.find(item => item.routeName === "assessments");
-        if (list)
-            stack.pop(list);
-        else if (stack.depth > 1)
+        if (stack.depth > 1)
             stack.pop(null);
         else
-            stack.replace(null, Qt.resolvedUrl("../assessments/AssessmentsPage.qml"));
+            navigator.replaceAll(dialog.owner, "assessments", {});
     }
 
     objectName: "assessmentCompleteDialog"
@@ -40,7 +36,7 @@ CompleteDialogFrame {
 
     NextAssessmentButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        assessmentId: dialog.assessment.id
+        assessmentId: Number(dialog.assessment.id)
         owner: dialog.owner
         onCloseRequested: dialog.close()
     }

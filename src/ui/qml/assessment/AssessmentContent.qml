@@ -3,43 +3,37 @@ import MovementHealth
 
 // One assessment to take: the header, the question with the body side, the input control and
 // the confirm button. The information sheet opens by itself shortly after the first frame; a
-// successful post opens the "Complete" dialog. With confirmAction, the button hands the values
-// map to it and does nothing else: no post, no step to the right side.
+// successful post opens the "Complete" dialog. With handsValuesOver, the button hands the values
+// map over in valuesConfirmed and does nothing else: no post, no step to the right side.
 TavoScaffold {
     id: content
 
-    // The assessment as its holders give it.
-    required property var assessment
-    // function(valuesMap), or null: then the button confirms through the answer holder.
-    property var confirmAction: null
+    required property assessment assessment
+    // Otherwise the button confirms through the answer holder.
+    property bool handsValuesOver: false
     // False once the page that holds this content leaves the screen.
     property bool showing: true
-    readonly property var inputState: input.value === undefined ? ({}) : input.value
-    readonly property string status: inputState.status ?? "initial"
-    readonly property var controller: input.controller
+    readonly property assessmentInputState inputState: input.value
+    readonly property int status: inputState.status
+    readonly property AssessmentInput controller: input.controller // qmllint disable type
     readonly property alias infoDialog: infoDialog
     readonly property alias completeDialog: completeDialog
 
+    // The values map in the posted shape, when handsValuesOver is set.
+    signal valuesConfirmed(var values)
+
     function confirm() {
-        if (typeof content.confirmAction === "function")
-            content.confirmAction(content.inputState.mapValues);
+        if (content.handsValuesOver)
+            content.valuesConfirmed(content.inputState.mapValues);
         else
             content.controller.confirmAnswer();
-    }
-
-    // Rich text of the question pieces, the side in the assessments colour.
-    function questionText(): string {
-        const a = content.assessment;
-        const question = a.assessmentQuestion !== "" ? a.assessmentQuestion : a.label;
-        const escape = text => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-        return TextHelpers.generateListText(content.inputState.sideLabel ?? "", a.isBilateral, question).map(piece => piece.highlighted ? "<font color=\"" + Theme.assessments + "\">" + escape(piece.text) + "</font>" : escape(piece.text)).join("");
     }
 
     backgroundColor: Theme.assessmentsLight
     panelTop: 72
     contentTop: 80
     onStatusChanged: {
-        if (content.status === "success")
+        if (content.status === FormSubmissionStatus.Value.success)
             completeDialog.show();
     }
     Component.onCompleted: infoDelay.startAfterFrame(content.Window.window)
@@ -106,12 +100,12 @@ TavoScaffold {
     AssessmentInputContent {
         anchors.fill: parent
         assessment: content.assessment
-        inputKey: content.inputState.inputKey ?? "assesment"
-        buttonLabel: content.inputState.confirmButtonLabel ?? ""
+        inputKey: content.inputState.inputKey
+        buttonLabel: content.inputState.confirmButtonText
         status: content.status
-        canConfirm: content.inputState.isValid ?? false
-        directions: content.assessment.assessmentVideo !== "" ? content.assessment.answeringDirections : content.assessment.assessmentQuestion
-        question: content.questionText()
+        canConfirm: content.inputState.isValid
+        directions: content.inputState.directions
+        question: TextHelpers.highlightedQuestion(content.inputState.sideLabel, content.assessment, Theme.assessments)
         questionFormat: Text.StyledText
         onChanged: value => content.controller.addAnswer(value)
         onConfirm: content.confirm()

@@ -3,11 +3,12 @@ import MovementHealth
 
 // The question, the directions and the input control of one assessment over a docked confirm
 // button. The control is made afresh whenever inputKey changes (the right side of a bilateral
-// assessment, the next question of a series), so that it starts without the earlier pick.
+// assessment, the next question of a series), so that it starts without the earlier pick, and
+// only then: a new answer changes the assessment's holder state but not the control.
 Item {
     id: area
 
-    required property var assessment
+    required property assessment assessment
     property string question: ""
     // Text.PlainText, or Text.StyledText for a question with a highlighted side.
     property int questionFormat: Text.PlainText
@@ -16,8 +17,7 @@ Item {
     property string buttonLabel: ""
     // Whether anything may be confirmed: without it there is no button.
     property bool canConfirm: false
-    // "initial", "inProgress", "success" or "failure".
-    property string status: "initial"
+    property int status: FormSubmissionStatus.Value.initial
     property string inputKey: ""
 
     // The control reported a pick.
@@ -27,28 +27,28 @@ Item {
     // Makes the control of the assessment's input kind afresh, with what that kind is given.
     function loadControl() {
         const a = area.assessment;
-        const values = a.availableAssessmentValues ?? [];
-        const video = a.assessmentVideo ?? "";
+        const values = a.availableAssessmentValues;
+        const video = a.assessmentVideo;
         controlLoader.source = ""; // the same file again makes no new control otherwise
         switch (a.assessmentType) {
-        case "Drop-down":
+        case AssessmentType.Value.dropdown:
             controlLoader.setSource(Qt.resolvedUrl("DropDownValues.qml"), {
                     "values": values
                 });
             break;
-        case "Video-Slider":
+        case AssessmentType.Value.videoSlider:
             controlLoader.setSource(Qt.resolvedUrl("VideoSliderValues.qml"), {
                     "videoUrl": video
                 });
             break;
-        case "Multiple Choice":
+        case AssessmentType.Value.multipleChoice:
             controlLoader.setSource(Qt.resolvedUrl("MultipleChoiceValues.qml"), {
                     "videoUrl": video,
                     "values": values,
                     "selectedAnswer": area.selectedAnswer
                 });
             break;
-        case "Discrete slider":
+        case AssessmentType.Value.discreteSlider:
             controlLoader.setSource(Qt.resolvedUrl("DiscreteSliderValues.qml"), {
                     "values": values
                 });
@@ -57,7 +57,6 @@ Item {
     }
 
     onInputKeyChanged: reload.restart()
-    onAssessmentChanged: reload.restart()
     Component.onCompleted: area.loadControl()
 
     // A series moves its key, assessment and selected answer together: one new control, made
@@ -135,7 +134,7 @@ Item {
         height: 50
         strokeWidth: 5
         color: Theme.assessments
-        visible: area.status === "inProgress"
+        visible: area.status === FormSubmissionStatus.Value.inProgress
     }
 
     FilledButton {
@@ -145,7 +144,7 @@ Item {
         anchors.bottomMargin: 24
         width: 250
         height: 50
-        visible: area.status !== "inProgress" && area.canConfirm
+        visible: area.status !== FormSubmissionStatus.Value.inProgress && area.canConfirm
         text: area.buttonLabel
         color: Theme.assessments
         onClicked: area.confirm()

@@ -9,10 +9,10 @@ Item {
 
     property string routeName: "assessment"
     // The start routing hands the id in as pageId.
-    property var pageId: null
-    property var assessmentId: pageId
+    property real pageId: 0
+    property real assessmentId: pageId
     readonly property bool failed: assessment.hasError
-    readonly property bool ready: !failed && assessment.value !== undefined
+    readonly property bool ready: !failed && assessment.hasValue
 
     function showContent() {
         if (page.ready && !content.item)

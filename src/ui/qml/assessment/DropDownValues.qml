@@ -30,12 +30,12 @@ TavoExpansionPanelList {
         TavoExpansionPanelRadio {
             id: panel
 
-            required property var modelData
+            required property availableAssessmentValue modelData
 
             objectName: "dropDownPanel"
-            value: modelData.id
+            value: Number(panel.modelData.id)
             // The picked value's panel opens and closes by its icon only.
-            canTapOnHeader: modelData.value !== dropDown.picked
+            canTapOnHeader: panel.modelData.value !== dropDown.picked // qmllint disable unqualified
             backgroundColor: Theme.assessmentsLight
             elevation: Theme.hideDropShadow ? 0 : 3
             // The panel hands its header and body no data of their own: they read the delegate's.

@@ -7,7 +7,7 @@ import MovementHealth
 FilledButton {
     id: button
 
-    required property var assessmentId
+    required property real assessmentId
     // An item of the page to replace.
     property Item owner: null
     readonly property var nextId: following.value === undefined ? null : following.value
@@ -21,13 +21,11 @@ FilledButton {
     color: Theme.assessments
     onClicked: {
         const nextId = button.nextId;
-        const stack = navigator.stackOf(button.owner);
         Module.usage.incrementAssessmentsStarted();
         button.closeRequested();
-        if (stack)
-            stack.replace(stack.currentItem, Qt.resolvedUrl("AssessmentPage.qml"), {
-                    "assessmentId": nextId
-                });
+        navigator.replace(button.owner, "assessment", {
+                "assessmentId": nextId
+            });
     }
 
     Watch {

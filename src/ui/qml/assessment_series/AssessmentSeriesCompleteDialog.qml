@@ -7,10 +7,10 @@ CompleteDialogFrame {
     id: dialog
 
     // The series entry of the assessments list.
-    required property var assessmentInfo
+    required property assessmentInfo assessmentInfo
 
     objectName: "seriesCompleteDialog"
-    name: assessmentInfo.name ?? ""
+    name: assessmentInfo.name
     media: Item {
         anchors.fill: parent
 
@@ -19,7 +19,7 @@ CompleteDialogFrame {
             anchors.centerIn: parent
             width: 55
             height: 55
-            url: dialog.assessmentInfo.thumbnail ?? ""
+            url: dialog.assessmentInfo.thumbnail
         }
     }
 

@@ -8,21 +8,22 @@ Item {
     id: page
 
     property string routeName: "assessment-series"
-    required property var seriesId
+    required property real seriesId
     readonly property bool failed: series.hasError
-    readonly property var seriesState: series.value === undefined ? null : series.value
-    readonly property string status: seriesState ? seriesState.status : "initial"
-    readonly property var controller: series.controller
+    readonly property bool ready: series.hasValue && !failed
+    readonly property assessmentSeriesState seriesState: series.value
+    readonly property int status: seriesState.status
+    readonly property AssessmentSeries controller: series.controller // qmllint disable type
 
     function back() {
-        if (page.seriesState && page.seriesState.currentNumberQuestion >= 2)
+        if (page.seriesState.canStepBack)
             page.controller.setPreviousAssessment();
         else
             navigator.back(page);
     }
 
     onStatusChanged: {
-        if (page.status === "success")
+        if (page.status === FormSubmissionStatus.Value.success)
             completeDialog.show();
     }
 
@@ -39,7 +40,7 @@ Item {
 
     TavoScaffold {
         anchors.fill: parent
-        visible: page.seriesState !== null
+        visible: page.ready
         backgroundColor: Theme.assessmentsLight
         panelTop: 72
         contentTop: 80
@@ -69,7 +70,7 @@ Item {
 
                     objectName: "seriesQuestionHeader"
                     anchors.centerIn: parent
-                    text: page.seriesState ? page.seriesState.questionHeader : ""
+                    text: page.seriesState.questionHeader
                     font: Theme.labelMedium
                     color: Theme.assessments
                 }
@@ -88,13 +89,13 @@ Item {
 
         AssessmentInputContent {
             anchors.fill: parent
-            assessment: page.seriesState ? page.seriesState.currentAssessment : ({})
-            inputKey: page.seriesState ? page.seriesState.inputKey : ""
-            selectedAnswer: page.seriesState ? page.seriesState.currentAnswerQuestion : ""
-            buttonLabel: page.seriesState ? page.seriesState.buttonLabel ?? "" : ""
-            canConfirm: page.seriesState !== null && page.seriesState.currentAnswerQuestion !== ""
+            assessment: page.seriesState.currentAssessment
+            inputKey: page.ready ? page.seriesState.inputKey : ""
+            selectedAnswer: page.seriesState.currentAnswerQuestion
+            buttonLabel: page.seriesState.buttonText
+            canConfirm: page.seriesState.buttonText !== ""
             status: page.status
-            question: page.seriesState ? page.seriesState.currentAssessment.label : ""
+            question: page.seriesState.currentAssessment.label
             onChanged: value => page.controller.addAnswer(value)
             onConfirm: page.controller.confirmAnswer()
         }
@@ -128,7 +129,7 @@ Item {
     AssessmentSeriesCompleteDialog {
         id: completeDialog
 
-        assessmentInfo: page.seriesState ? page.seriesState.assessmentInfo : ({})
+        assessmentInfo: page.seriesState.assessmentInfo
         owner: page
     }
 }

@@ -6,14 +6,10 @@ import MovementHealth
 Column {
     id: section
 
-    // {id, name, order, assessmentInfos}
-    property var category: ({
-            "name": "",
-            "assessmentInfos": []
-        })
+    property assessmentCategory category
 
     // A row was tapped.
-    signal opened(var info)
+    signal opened(assessmentInfo info)
 
     topPadding: 24
     spacing: 12
@@ -33,7 +29,7 @@ Column {
         onItemAdded: (index, item) => item.tap.connect(() => section.opened(item.modelData))
 
         AssessmentListItemInfo {
-            required property var modelData
+            required property assessmentInfo modelData
 
             width: parent ? parent.width : 0
             title: modelData.name

@@ -5,12 +5,14 @@ import MovementHealth
 Text {
     objectName: "assessmentCounter"
     horizontalAlignment: Text.AlignHCenter
-    text: counter.value ? counter.value.text : ""
+    text: counter.hasValue ? counter.counter.text : ""
     font: Theme.bodyLarge
     color: Theme.textColor
 
     Watch {
         id: counter
+
+        readonly property assessmentsCounter counter: value
 
         provider: "assessmentsCounterProvider"
     }

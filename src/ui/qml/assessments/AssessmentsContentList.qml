@@ -6,21 +6,12 @@ import MovementHealth
 TavoScaffold {
     id: list
 
-    // [{id, name, order, assessmentInfos: [{name, description, thumbnail, isCompleted,
-    //   assessmentId, assessmentSeriesId, ...}]}]
+    // The assessmentCategory list of the assessments holder.
     property var categories: []
-    readonly property var usage: Module.usage
 
-    function open(info: var) {
-        list.usage.incrementAssessmentsStarted();
-        if (info.assessmentId !== null)
-            navigator.push(list, Qt.resolvedUrl("../assessment/AssessmentPage.qml"), {
-                    "assessmentId": info.assessmentId
-                });
-        else if (info.assessmentSeriesId !== null)
-            navigator.push(list, Qt.resolvedUrl("../assessment_series/AssessmentSeriesPage.qml"), {
-                    "seriesId": info.assessmentSeriesId
-                });
+    function open(info: assessmentInfo) {
+        Module.usage.incrementAssessmentsStarted();
+        navigator.push(list, info.route, info.routeProperties);
     }
 
     backgroundColor: Theme.assessmentsLight
@@ -75,7 +66,7 @@ TavoScaffold {
                 onItemAdded: (index, item) => item.opened.connect(list.open)
 
                 AssessmentCategorySection {
-                    required property var modelData
+                    required property assessmentCategory modelData
 
                     width: parent ? parent.width : 0
                     category: modelData

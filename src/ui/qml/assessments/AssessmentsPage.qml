@@ -8,7 +8,7 @@ Item {
 
     property string routeName: "assessments"
     readonly property bool failed: assessments.hasError
-    readonly property bool hasList: !failed && assessments.value !== undefined
+    readonly property bool hasList: !failed && assessments.hasValue
 
     Watch {
         id: assessments
@@ -34,6 +34,6 @@ Item {
     AssessmentsContentList {
         anchors.fill: parent
         visible: page.hasList
-        categories: page.hasList ? assessments.value : []
+        categories: assessments.value
     }
 }

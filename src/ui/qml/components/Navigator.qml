@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import MovementHealth
 
-// Moves through the page stack from anywhere inside a page: back one page, or out of the module
-// from its only page.
+// Moves through the page stack from anywhere inside a page, by route name: back one page, or
+// out of the module from its only page.
 QtObject {
     // The page stack that shows item, or null.
     function stackOf(item: Item): StackView {
@@ -27,10 +27,34 @@ QtObject {
             Module.exitSDK();
     }
 
-    // Pushes the page file at url with its properties.
-    function push(item: Item, url: url, properties: var) {
+    // Opens the route's page over the current one.
+    function push(item: Item, routeName: string, properties: var) {
         const stack = stackOf(item);
         if (stack)
-            stack.push(url, properties ?? {});
+            stack.push(Routes.page(routeName), Routes.properties(routeName, properties ?? {}));
+    }
+
+    // Puts the route's page in place of the current one.
+    function replace(item: Item, routeName: string, properties: var) {
+        const stack = stackOf(item);
+        if (stack)
+            stack.replace(stack.currentItem, Routes.page(routeName), Routes.properties(routeName, properties ?? {}));
+    }
+
+    // Back to the nearest page of that route; false when there is none on the stack.
+    function popTo(item: Item, routeName: string): bool {
+        const stack = stackOf(item);
+        const target = stack ? stack.find(page => page.routeName === routeName) : null;
+        if (!target)
+            return false;
+        stack.pop(target);
+        return true;
+    }
+
+    // Starts the stack over on the route's page.
+    function replaceAll(item: Item, routeName: string, properties: var) {
+        const stack = stackOf(item);
+        if (stack)
+            stack.replace(null, Routes.page(routeName), Routes.properties(routeName, properties ?? {}));
     }
 }

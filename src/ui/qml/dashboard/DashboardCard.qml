@@ -9,14 +9,13 @@ RoundedContainer {
     property color iconColor: Theme.tavoNavy
     property string title
     property string subtitle
-    // The page a tap opens.
-    property url page
-    property var pageProperties: ({})
+    // The route a tap opens.
+    property string route
 
     implicitHeight: Math.max(circle.height, texts.implicitHeight) + 48
     Accessible.role: Accessible.Button
     Accessible.name: card.title
-    onTap: navigator.push(card, card.page, card.pageProperties)
+    onTap: navigator.push(card, card.route, {})
 
     Navigator {
         id: navigator

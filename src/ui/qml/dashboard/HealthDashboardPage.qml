@@ -6,59 +6,8 @@ TavoScaffold {
     id: page
 
     property string routeName: "movement-health-dashboard"
-    // Every feature the dashboard can show, in the order it shows them. Until the feature pages
-    // exist, their routes open the placeholder page.
-    readonly property var allItems: [{
-            "key": "assessments",
-            "icon": "qrc:/assets/icon_assessments.svg",
-            "color": Theme.assessments,
-            "title": "Assessments",
-            "subtitle": "Assess your movement health with a short series of functional tests.",
-            "page": "../assessments/AssessmentsPage.qml",
-            "properties": {}
-        }, {
-            "key": "prescriptions",
-            "icon": "qrc:/assets/icon_prescriptions.svg",
-            "color": Theme.prescriptions,
-            "title": "Prescriptions",
-            "subtitle": "See the best exercises for your body, based on your assessment results.",
-            "page": "../app/PlaceholderPage.qml",
-            "properties": {
-                "routeName": "prescriptions"
-            }
-        }, {
-            "key": "workout",
-            "icon": "qrc:/assets/icon_buildr.svg",
-            "color": Theme.session,
-            "title": "Session Builder",
-            "subtitle": "Create a session custom-tailored to challenge you at the right level.",
-            "page": "../app/PlaceholderPage.qml",
-            "properties": {
-                "routeName": "workout"
-            }
-        }, {
-            "key": "minis",
-            "icon": "qrc:/assets/icon_minis.svg",
-            "color": Theme.session,
-            "title": "Your Sessions",
-            "subtitle": "Choose a short pre-made session to improve how you feel, fast.",
-            "page": "../app/PlaceholderPage.qml",
-            "properties": {
-                "routeName": "minis"
-            }
-        }, {
-            "key": "health-score",
-            "icon": "qrc:/assets/icon-health-score.svg",
-            "color": Theme.tavoNavy,
-            "title": "tavo Health Score",
-            "subtitle": "Check in on your movement health to see where to focus next.",
-            "page": "../health_score/HealthScorePage.qml",
-            "properties": {
-                "routeName": "health-score"
-            }
-        }]
-    // The host's list only chooses; its order and repeats do not matter.
-    readonly property var shownItems: allItems.filter(item => Module.dashboardItems.indexOf(item.key) >= 0)
+    // The features the host chose, in the dashboard's own order.
+    readonly property var shownItems: Module.dashboardItems
 
     backgroundColor: Theme.tavoBeige
     panelTop: 200
@@ -120,7 +69,7 @@ TavoScaffold {
 
                     DashboardCard {
                         id: card
-                        required property var modelData
+                        required property dashboardItem modelData
 
                         objectName: "dashboardCard-" + modelData.key
                         width: parent ? parent.width : 0
@@ -128,8 +77,7 @@ TavoScaffold {
                         iconColor: card.modelData.color
                         title: card.modelData.title
                         subtitle: card.modelData.subtitle
-                        page: Qt.resolvedUrl(card.modelData.page)
-                        pageProperties: card.modelData.properties
+                        route: card.modelData.route
                     }
                 }
             }

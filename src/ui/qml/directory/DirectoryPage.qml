@@ -9,13 +9,16 @@ Page {
 
     property string routeName: "directory"
 
-    // Until the feature pages exist, their routes open the placeholder page.
-    function open(file: string, properties: var) {
-        page.StackView.view.push(Qt.resolvedUrl(file), properties);
+    function open(routeName: string) {
+        navigator.push(page, routeName, {});
     }
 
     background: Rectangle {
         color: "white"
+    }
+
+    Navigator {
+        id: navigator
     }
 
     header: Item {
@@ -105,7 +108,7 @@ Page {
                 picture: "qrc:/assets/assessments_thumbnail.png"
                 featureColor: Theme.assessments
                 Accessible.name: "Assessments"
-                onTap: page.open("../assessments/AssessmentsPage.qml", {})
+                onTap: page.open("assessments")
             }
 
             Item {
@@ -138,9 +141,7 @@ Page {
                 picture: "qrc:/assets/prescriptions_thumbnail.png"
                 featureColor: Theme.prescriptions
                 Accessible.name: "Prescriptions"
-                onTap: page.open("../app/PlaceholderPage.qml", {
-                        "routeName": "prescriptions"
-                    })
+                onTap: page.open("prescriptions")
             }
         }
     }

@@ -7,7 +7,8 @@ Item {
 
     property string routeName: "health-score"
     readonly property bool failed: healthScore.hasError
-    readonly property bool ready: !failed && !healthScore.loading && healthScore.value !== undefined
+    readonly property bool ready: !failed && !healthScore.loading && healthScore.hasValue
+    readonly property HealthScoreController controller: healthScore.controller // qmllint disable type
 
     Watch {
         id: healthScore
@@ -29,11 +30,7 @@ Item {
     HealthScoreScreenContent {
         anchors.fill: parent
         visible: page.ready
-        healthScoreState: healthScore.value ?? ({
-                "score": 0,
-                "userBodyFlags": [],
-                "totalBodyFlags": 0
-            })
-        onSetListRequested: showAll => healthScore.controller.setList(showAll)
+        healthScoreState: healthScore.value
+        onSetListRequested: showAll => page.controller.setList(showAll)
     }
 }

@@ -6,8 +6,7 @@ import MovementHealth
 StackScaffold {
     id: screen
 
-    // {score, userBodyFlags: [{label, status, statusColor, ...}], totalBodyFlags}
-    required property var healthScoreState
+    required property healthScoreState healthScoreState
     property bool showAll: false
     readonly property int animationDuration: 500
 
@@ -118,7 +117,7 @@ StackScaffold {
                         width: screen.showAll ? 130 : 180
                         height: width
                         thickness: screen.showAll ? 24 : 36
-                        value: screen.healthScoreState.score
+                        value: Number(screen.healthScoreState.score)
 
                         Behavior on y  {
                             NumberAnimation {
@@ -211,7 +210,7 @@ StackScaffold {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 95
                     height: 40
-                    visible: screen.healthScoreState.totalBodyFlags > 4
+                    visible: screen.healthScoreState.hasMoreFlags
                     color: Theme.tavoNavy
                     font: Theme.labelMedium
                     text: screen.showAll ? "SEE LESS" : "SEE ALL"
@@ -250,7 +249,7 @@ StackScaffold {
                     model: screen.healthScoreState.userBodyFlags
 
                     BodyFlagCard {
-                        required property var modelData
+                        required property userBodyFlag modelData
                         required property int index
 
                         objectName: "bodyFlagCard"

@@ -1,0 +1,97 @@
+#pragma once
+
+// The C++ types the module's QML reads, registered from here so that the layers below know
+// nothing of QML: records as value types with their lists as sequences, enumerations compared
+// by name, and the controllers that pages call, which only holders make.
+
+#include "features/assessments/assessment_input.h"
+#include "features/assessments/assessment_series.h"
+#include "features/assessments/assessments_counter.h"
+#include "features/assessments/input_control_values.h"
+#include "features/health_score/health_score_controller.h"
+#include "host/usage_data_manager.h"
+#include "ui/bridge/dashboard_items.h"
+
+#include <QtQml/qqml.h>
+
+#include <vector>
+
+namespace mh::qml {
+
+// 64-bit ids: QML reads them as numbers.
+struct Int64 {
+    Q_GADGET
+    QML_FOREIGN(qlonglong)
+    QML_ANONYMOUS
+};
+
+struct Texts {
+    Q_GADGET
+    QML_FOREIGN(std::vector<QString>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(QString)
+};
+
+// A record as a value type and its list as a sequence.
+#define MH_QML_RECORD(Type, name)                                                                  \
+    struct Type##Value {                                                                           \
+        Q_GADGET                                                                                   \
+        QML_FOREIGN(mh::Type)                                                                      \
+        QML_VALUE_TYPE(name)                                                                       \
+    };                                                                                             \
+    struct Type##List {                                                                            \
+        Q_GADGET                                                                                   \
+        QML_FOREIGN(std::vector<mh::Type>)                                                         \
+        QML_ANONYMOUS                                                                              \
+        QML_SEQUENTIAL_CONTAINER(mh::Type)                                                         \
+    };
+
+MH_QML_RECORD(AvailableAssessmentValue, availableAssessmentValue)
+MH_QML_RECORD(Assessment, assessment)
+MH_QML_RECORD(AssessmentInfo, assessmentInfo)
+MH_QML_RECORD(AssessmentCategory, assessmentCategory)
+MH_QML_RECORD(AssessmentsCounter, assessmentsCounter)
+MH_QML_RECORD(AssessmentInputState, assessmentInputState)
+MH_QML_RECORD(AssessmentSeriesState, assessmentSeriesState)
+MH_QML_RECORD(UserBodyFlag, userBodyFlag)
+MH_QML_RECORD(HealthScoreState, healthScoreState)
+MH_QML_RECORD(DashboardItem, dashboardItem)
+
+#undef MH_QML_RECORD
+
+namespace FormSubmissionStatusType {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(mh::FormSubmissionStatusEnum)
+QML_NAMED_ELEMENT(FormSubmissionStatus)
+} // namespace FormSubmissionStatusType
+
+namespace AssessmentTypeType {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(mh::AssessmentTypeEnum)
+QML_NAMED_ELEMENT(AssessmentType)
+} // namespace AssessmentTypeType
+
+#define MH_QML_CONTROLLER(Type)                                                                    \
+    struct Type##Controller {                                                                      \
+        Q_GADGET                                                                                   \
+        QML_FOREIGN(mh::Type)                                                                      \
+        QML_NAMED_ELEMENT(Type)                                                                    \
+        QML_UNCREATABLE("made by its holder")                                                      \
+    };
+
+MH_QML_CONTROLLER(AssessmentInput)
+MH_QML_CONTROLLER(AssessmentSeries)
+MH_QML_CONTROLLER(HealthScoreController)
+MH_QML_CONTROLLER(UsageDataManager)
+
+#undef MH_QML_CONTROLLER
+
+// The input controls' value rules as the singleton InputControlValues.
+struct InputControlValuesType {
+    Q_GADGET
+    QML_FOREIGN(mh::InputControlValues)
+    QML_NAMED_ELEMENT(InputControlValues)
+    QML_SINGLETON
+};
+
+} // namespace mh::qml
