@@ -1,5 +1,8 @@
 #include "features/workout/buildr_session_input_controller.h"
 
+#include "features/workout/buildr_session_loading_controller.h"
+#include "features/workout/selected_workout_id.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -131,6 +134,11 @@ void BuildrSessionInputController::toggleAnswer(qint64 questionId, qint64 answer
     if (current.hasError() && !current.hasValue())
         return;
     toggleAnswer(QuestionAnswer{.id = answerId, .questionId = questionId}, multipleChoice);
+}
+
+void BuildrSessionInputController::buildSession() {
+    ref().invalidate(selectedWorkoutIdProvider);
+    ref().invalidate(buildrSessionLoadingControllerProvider);
 }
 
 AttributeQuery BuildrSessionInputController::selected() const {

@@ -23,6 +23,10 @@ public:
     // nothing: an exception must not reach the page.
     Q_INVOKABLE void toggleAnswer(qint64 questionId, qint64 answerId, bool multipleChoice);
 
+    // What "BUILD SESSION" does before the loading page opens: no pre-made template, and a new
+    // workout rather than the last one.
+    Q_INVOKABLE void buildSession();
+
     // The generation parameters "duration", "area_of_body" and "modality" of the chosen answers.
     AttributeQuery selected() const;
     // "available_equipment[<id>]" = "<id>" for each chosen piece of equipment.

@@ -47,10 +47,9 @@ struct BuilderPage {
     Watcher valid;
 };
 
-// "BUILD SESSION": back to no template, a new loading controller, and the loading page on top.
+// "BUILD SESSION" on the builder page, and the loading page on top.
 std::unique_ptr<Watcher> buildSession(WorkoutFixture& f) {
-    f.container.invalidate(selectedWorkoutIdProvider);
-    f.container.invalidate(buildrSessionLoadingControllerProvider);
+    f.container.notifier(buildrSessionInputControllerProvider).buildSession();
     return std::make_unique<Watcher>(f.container, buildrSessionLoadingControllerProvider);
 }
 
