@@ -196,6 +196,15 @@ private slots:
         const std::vector<WorkoutQuestion> questions = page.settledQuestions();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(questions[size_t(i)].answersSelected, answersSelected[i]);
+        if (!enabled)
+            return;
+
+        // What goes out: the attributes, the user, then the equipment.
+        const auto loading = buildSession(f);
+        f.clock->advance(BuildrSessionLoadingController::waitMs);
+        QTRY_COMPARE(f.requestsTo(generatePath).size(), 1);
+        const Query sent = selected + Query{{"user_id", "u1"}} + equipment;
+        QCOMPARE(f.requestsTo(generatePath).at(0).query.queryItems(QUrl::FullyDecoded), sent);
     }
 
     void tappingTheSelectedSingleChoiceAnswerClearsIt() {
