@@ -25,7 +25,9 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     , m_assessments(m_assessmentCatalogue, m_assessmentValues)
     , m_healthScore(BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
                                        m_assessmentCatalogue),
-                    m_assessmentValues) {
+                    m_assessmentValues)
+    , m_workoutCatalogue(loadSeed(QStringLiteral("workouts"), baseUrl()))
+    , m_workouts(m_workoutCatalogue) {
     // Media carry no key: the client fetches them like any public file.
     m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl&, const QHttpServerRequest& request) {
@@ -34,6 +36,7 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
                    });
     m_assessments.addTo(m_router);
     m_healthScore.addTo(m_router);
+    m_workouts.addTo(m_router);
 }
 
 QString DemoBackend::baseUrl() const {

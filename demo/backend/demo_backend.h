@@ -6,6 +6,8 @@
 #include "assessment_values_store.h"
 #include "health_score_endpoints.h"
 #include "media_files.h"
+#include "workout_catalogue.h"
+#include "workout_endpoints.h"
 
 #include <QHttpServer>
 #include <QString>
@@ -39,6 +41,8 @@ private:
     AssessmentCatalogue m_assessmentCatalogue;
     AssessmentEndpoints m_assessments;
     HealthScoreEndpoints m_healthScore;
+    WorkoutCatalogue m_workoutCatalogue;
+    WorkoutEndpoints m_workouts;
 };
 
 } // namespace mh

@@ -3,7 +3,8 @@
 # Makes the demo's media into OUTPUT_DIR, which the demo backend serves as "/media/...": every
 # "/media/..." path that the seed files name. Clips (.mp4) are short seamless loops with the
 # exercise's name drawn in over moving shapes; pictures (.jpg, .png) show the name and, for an
-# answer's picture, the answer; spoken files (.mp3) say the name. Files that exist are kept, so a
+# answer's picture, the answer; spoken files (.mp3) say the name, or an exercise's form tips for
+# its "exercise_audio_cue_url". Files that exist are kept, so a
 # second run only makes what is missing; the jobs run in parallel.
 # Needs: python3, ffmpeg (with libx264), espeak-ng for .mp3, the Inter font (fonts-inter).
 set -euo pipefail
@@ -43,6 +44,13 @@ PALETTE = [("0x1F3A5F", "0xF6E0A6"), ("0x2E5E4E", "0xF2C57C"), ("0x5B3A6B", "0xE
            ("0x7A3B2E", "0xF7D9C4"), ("0x264653", "0xE9C46A"), ("0x3D405B", "0xF2CC8F")]
 
 
+def spoken_tips(node):
+    """An exercise's form tips, read out one after the other; None when it has none."""
+    tips = [tip if isinstance(tip, str) else tip.get("label", "")
+            for tip in node.get("exercise_cues") or [] if isinstance(tip, (str, dict))]
+    return " ".join(tips) or None
+
+
 def media_paths():
     """Every "/media/..." path of the seeds, with the name it belongs to and, for pictures of
     answers, the answer's description."""
@@ -56,7 +64,8 @@ def media_paths():
             elif title and isinstance(node.get("description"), str):
                 subtitle = node["description"]
             for child_key, child in node.items():
-                walk(child, title, subtitle, child_key)
+                spoken = spoken_tips(node) if child_key == "exercise_audio_cue_url" else subtitle
+                walk(child, title, spoken, child_key)
         elif isinstance(node, list):
             for child in node:
                 walk(child, title, subtitle, key)
@@ -131,7 +140,8 @@ def make(relative, title, subtitle, key):
             if not shutil.which("espeak-ng"):
                 raise RuntimeError("espeak-ng is needed for " + relative)
             speech = work / "speech.wav"
-            subprocess.run(["espeak-ng", "-v", "en-us+f3", "-s", "150", "-w", str(speech), title],
+            words = subtitle if key == "exercise_audio_cue_url" and subtitle else title
+            subprocess.run(["espeak-ng", "-v", "en-us+f3", "-s", "150", "-w", str(speech), words],
                            check=True, capture_output=True)
             command = ["-i", str(speech), "-ac", "1", "-ar", "22050", "-c:a", "libmp3lame",
                        "-b:a", "48k"]
