@@ -1,7 +1,7 @@
 #pragma once
 
-#include "media/file_cache.h"
 #include "state/network_provider.h"
+#include "media/file_cache.h"
 
 #include <optional>
 
