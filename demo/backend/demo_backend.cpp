@@ -25,7 +25,11 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     , m_assessments(m_assessmentCatalogue, m_assessmentValues)
     , m_healthScore(BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
                                        m_assessmentCatalogue),
-                    m_assessmentValues) {
+                    m_assessmentValues)
+    , m_prescriptions(PrescriptionCatalogue(loadSeed(QStringLiteral("prescriptions"), baseUrl())),
+                      BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
+                                         m_assessmentCatalogue),
+                      m_assessmentValues) {
     // Media carry no key: the client fetches them like any public file.
     m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl&, const QHttpServerRequest& request) {
@@ -34,6 +38,7 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
                    });
     m_assessments.addTo(m_router);
     m_healthScore.addTo(m_router);
+    m_prescriptions.addTo(m_router);
 }
 
 QString DemoBackend::baseUrl() const {

@@ -6,6 +6,7 @@
 #include "assessment_values_store.h"
 #include "health_score_endpoints.h"
 #include "media_files.h"
+#include "prescription_endpoints.h"
 
 #include <QHttpServer>
 #include <QString>
@@ -39,6 +40,7 @@ private:
     AssessmentCatalogue m_assessmentCatalogue;
     AssessmentEndpoints m_assessments;
     HealthScoreEndpoints m_healthScore;
+    PrescriptionEndpoints m_prescriptions;
 };
 
 } // namespace mh
