@@ -93,6 +93,11 @@ void ExercisePlayback::restartExercise() {
     playTimerVideo();
 }
 
+void ExercisePlayback::skipToNext() {
+    stopTimerVideo();
+    emit finished();
+}
+
 void ExercisePlayback::togglePlayback() {
     if (m_timer.isRunning())
         stopTimerVideo();

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void playTimerVideo(bool restart = false);
     Q_INVOKABLE void stopTimerVideo();
     Q_INVOKABLE void restartExercise();
+    // The next button: stops, and the exercise is over as if its count-down had ended.
+    Q_INVOKABLE void skipToNext();
     // The play or pause button.
     Q_INVOKABLE void togglePlayback();
     // The instructions button: starts or stops only the count-down, and switches the view.
@@ -83,7 +85,8 @@ signals:
     void changed();
     // The clip was ready and the exercise began to play: once per playback.
     void started();
-    // The count-down reached 0. The clip and the audio play on.
+    // The exercise is over: its count-down reached 0 (the clip and the audio play on), or the
+    // user skipped ahead. The screen moves on.
     void finished();
 
 private:

@@ -54,7 +54,7 @@ void QtAudioPlaylistPlayer::clear() {
     ++m_generation;
     m_items.clear();
     m_current = 0;
-    m_loaded = false;
+    m_stage = Stage::none;
     post([](QtPlayerCore& core) { core.pause(); });
 }
 
@@ -62,14 +62,14 @@ void QtAudioPlaylistPlayer::append(const QUrl& source) {
     m_items.append(source);
     if (isNetwork(source) && m_cache && !m_cache->lookup(source.toString()))
         m_cache->download(source.toString()); // not awaited: fetched while earlier items play
-    if (m_playing && !m_loaded && m_current == m_items.size() - 1)
+    if (m_playing && m_stage == Stage::none && m_current == m_items.size() - 1)
         loadCurrent(); // the queue had run dry while playing
 }
 
 void QtAudioPlaylistPlayer::seekToItem(int index) {
     ++m_generation;
     m_current = qBound(0, index, int(m_items.size()));
-    m_loaded = false;
+    m_stage = Stage::none;
     post([](QtPlayerCore& core) { core.pause(); });
     if (m_playing)
         loadCurrent();
@@ -77,16 +77,16 @@ void QtAudioPlaylistPlayer::seekToItem(int index) {
 
 void QtAudioPlaylistPlayer::play() {
     m_playing = true;
-    if (m_loaded)
+    if (m_stage == Stage::loaded)
         post([](QtPlayerCore& core) { core.play(); });
-    else
-        loadCurrent();
+    else if (m_stage == Stage::none)
+        loadCurrent(); // a pending load plays when it lands
 }
 
 void QtAudioPlaylistPlayer::stop() {
     ++m_generation;
     m_playing = false;
-    m_loaded = false; // the item starts over
+    m_stage = Stage::none; // the item starts over
     post([](QtPlayerCore& core) { core.pause(); });
 }
 
@@ -98,8 +98,17 @@ void QtAudioPlaylistPlayer::pause() {
 void QtAudioPlaylistPlayer::loadCurrent() {
     if (m_current >= m_items.size())
         return;
-    m_loaded = true;
-    resolveAndLoad(++m_generation, m_items[m_current]);
+    m_stage = Stage::pending;
+    // From the event loop: of seeks in a row (a half-way and a count-down sound queued in one
+    // second) only the last one is loaded.
+    const quint64 generation = ++m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_generation && m_current < m_items.size())
+                resolveAndLoad(generation, m_items[m_current]);
+        },
+        Qt::QueuedConnection);
 }
 
 QCoro::Task<> QtAudioPlaylistPlayer::resolveAndLoad(quint64 generation, QUrl source) {
@@ -119,10 +128,11 @@ QCoro::Task<> QtAudioPlaylistPlayer::resolveAndLoad(quint64 generation, QUrl sou
         }
         local = QUrl::fromLocalFile(*file);
     }
-    playResolved(local);
+    load(local);
 }
 
-void QtAudioPlaylistPlayer::playResolved(const QUrl& local) {
+void QtAudioPlaylistPlayer::load(const QUrl& local) {
+    m_stage = Stage::loaded;
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         // Nothing to hear it on: not an error. The queue rests on the item.
         qCDebug(audioLog) << "no audio device";
@@ -135,10 +145,9 @@ void QtAudioPlaylistPlayer::playResolved(const QUrl& local) {
         post([](QtPlayerCore& core) { core.load(QUrl()); });
     }
     m_coreHasSource = true;
-    post([local](QtPlayerCore& core) {
-        core.load(local);
-        core.play();
-    });
+    post([local](QtPlayerCore& core) { core.load(local); });
+    if (m_playing)
+        post([](QtPlayerCore& core) { core.play(); });
 }
 
 void QtAudioPlaylistPlayer::statusChanged(QMediaPlayer::MediaStatus status) {
@@ -146,14 +155,14 @@ void QtAudioPlaylistPlayer::statusChanged(QMediaPlayer::MediaStatus status) {
         --m_clearsUnseen;
         return;
     }
-    if (m_clearsUnseen > 0 || !m_loaded)
+    if (m_clearsUnseen > 0 || m_stage != Stage::loaded)
         return; // about a source that is gone
     if (status == QMediaPlayer::EndOfMedia)
         next();
 }
 
 void QtAudioPlaylistPlayer::failed(const QString& message) {
-    if (m_clearsUnseen > 0 || !m_loaded)
+    if (m_clearsUnseen > 0 || m_stage != Stage::loaded)
         return;
     if (m_current < m_items.size())
         qCWarning(audioLog) << "audio not played:" << loggable(m_items[m_current]) << message;
@@ -161,7 +170,7 @@ void QtAudioPlaylistPlayer::failed(const QString& message) {
 }
 
 void QtAudioPlaylistPlayer::next() {
-    m_loaded = false;
+    m_stage = Stage::none;
     if (m_current < m_items.size())
         ++m_current;
     if (m_playing)

@@ -39,10 +39,10 @@ public:
 
 private:
     template <typename Call> void post(Call call);
-    // Loads the current item (after its download for a network one) and plays it.
+    // Loads the current item (after its download for a network one), to play it if playing.
     void loadCurrent();
     QCoro::Task<> resolveAndLoad(quint64 generation, QUrl source);
-    void playResolved(const QUrl& local);
+    void load(const QUrl& local);
     void statusChanged(QMediaPlayer::MediaStatus status);
     void failed(const QString& message);
     void next();
@@ -53,7 +53,10 @@ private:
     QList<QUrl> m_items;
     int m_current = 0;
     bool m_playing = false;
-    bool m_loaded = false;        // the current item is in the player
+    // Where the current item stands: not yet asked for, on its way (a download, the event
+    // loop), or in the player.
+    enum class Stage { none, pending, loaded };
+    Stage m_stage = Stage::none;
     bool m_coreHasSource = false; // the player holds some source
     int m_clearsUnseen = 0;       // reports still to come from sources cleared since
     quint64 m_generation = 0;     // changes whenever what should play changes

@@ -153,6 +153,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 1, 10000);
     }
 
+    // Paused before its item was loaded: the item waits, and plays on the next play().
+    void pausedBeforeTheLoadLanded() {
+        m_backend->setReply("GET", "/media/late.mp3", {.body = cueBytes()}, Delivery::held);
+        auto playlist = player();
+        playlist->append(QUrl(m_backend->baseUrl() + "/media/late.mp3"));
+        playlist->play();
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        playlist->pause();
+        m_backend->releaseHeld();
+        QTest::qWait(2500); // longer than the cue
+        QCOMPARE(playlist->currentIndex(), 0);
+        playlist->play();
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 1, 10000);
+    }
+
     // Released while a download and a decoder are under way.
     void releasedWhileLoading() {
         m_backend->setReply("GET", "/media/slow.mp3", {.body = cueBytes()}, Delivery::held);

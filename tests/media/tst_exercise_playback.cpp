@@ -199,6 +199,20 @@ private slots:
         QCOMPARE(rig.keepAwake->uninhibits, 1);
     }
 
+    void nextStopsAndEndsTheExercise() {
+        Rig rig(60);
+        QSignalSpy finished(rig.playback.get(), &ExercisePlayback::finished);
+        rig.startPlaying();
+        rig.at(10000);
+        rig.playback->skipToNext();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!rig.playback->isRunning());
+        QVERIFY(!rig.video->isPlaying());
+        QVERIFY(!rig.audio->isPlaying());
+        rig.at(120000);
+        QCOMPARE(finished.size(), 1);
+    }
+
     void restartGoesBackToTheFullCountDown() {
         Rig rig(60);
         rig.startPlaying();
