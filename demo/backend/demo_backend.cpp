@@ -27,7 +27,11 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
                                        m_assessmentCatalogue),
                     m_assessmentValues)
     , m_workoutCatalogue(loadSeed(QStringLiteral("workouts"), baseUrl()))
-    , m_workouts(m_workoutCatalogue) {
+    , m_workouts(m_workoutCatalogue)
+    , m_prescriptions(PrescriptionCatalogue(loadSeed(QStringLiteral("prescriptions"), baseUrl())),
+                      BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
+                                         m_assessmentCatalogue),
+                      m_assessmentValues) {
     // Media carry no key: the client fetches them like any public file.
     m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl&, const QHttpServerRequest& request) {
@@ -37,6 +41,7 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     m_assessments.addTo(m_router);
     m_healthScore.addTo(m_router);
     m_workouts.addTo(m_router);
+    m_prescriptions.addTo(m_router);
 }
 
 QString DemoBackend::baseUrl() const {

@@ -8,6 +8,7 @@
 #include "media_files.h"
 #include "workout_catalogue.h"
 #include "workout_endpoints.h"
+#include "prescription_endpoints.h"
 
 #include <QHttpServer>
 #include <QString>
@@ -43,6 +44,7 @@ private:
     HealthScoreEndpoints m_healthScore;
     WorkoutCatalogue m_workoutCatalogue;
     WorkoutEndpoints m_workouts;
+    PrescriptionEndpoints m_prescriptions;
 };
 
 } // namespace mh

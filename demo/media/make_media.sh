@@ -3,8 +3,9 @@
 # Makes the demo's media into OUTPUT_DIR, which the demo backend serves as "/media/...": every
 # "/media/..." path that the seed files name. Clips (.mp4) are short seamless loops with the
 # exercise's name drawn in over moving shapes; pictures (.jpg, .png) show the name and, for an
-# answer's picture, the answer; spoken files (.mp3) say the name, or an exercise's form tips for
-# its "exercise_audio_cue_url". Files that exist are kept, so a
+# answer's picture, the answer; spoken files (.mp3) say the name, or for an exercise's form tips
+# (a prescription's "exercise_audio_cue", a workout exercise's "exercise_audio_cue_url") its
+# written instructions. Files that exist are kept, so a
 # second run only makes what is missing; the jobs run in parallel.
 # Needs: python3, ffmpeg (with libx264), espeak-ng for .mp3, the Inter font (fonts-inter).
 set -euo pipefail
@@ -43,39 +44,41 @@ out, seeds, font, cores = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), 
 PALETTE = [("0x1F3A5F", "0xF6E0A6"), ("0x2E5E4E", "0xF2C57C"), ("0x5B3A6B", "0xE8D5F2"),
            ("0x7A3B2E", "0xF7D9C4"), ("0x264653", "0xE9C46A"), ("0x3D405B", "0xF2CC8F")]
 
-
-def spoken_tips(node):
-    """An exercise's form tips, read out one after the other; None when it has none."""
-    tips = [tip if isinstance(tip, str) else tip.get("label", "")
-            for tip in node.get("exercise_cues") or [] if isinstance(tip, (str, dict))]
-    return " ".join(tips) or None
+# The keys of an exercise's form-tips audio, which speaks its written tips.
+TIPS_KEYS = ("exercise_audio_cue", "exercise_audio_cue_url")
 
 
 def media_paths():
-    """Every "/media/..." path of the seeds, with the name it belongs to and, for pictures of
-    answers, the answer's description."""
+    """Every "/media/..." path of the seeds, with the name it belongs to, for pictures of
+    answers the answer's description, and the instructions that an exercise's tips speak."""
     found = {}
 
-    def walk(node, title, subtitle, key):
+    def walk(node, title, subtitle, tips, key):
         if isinstance(node, dict):
             own = node.get("label") or node.get("name") or node.get("title")
             if own:
-                title, subtitle = own, None
+                title, subtitle, tips = own, None, None
             elif title and isinstance(node.get("description"), str):
                 subtitle = node["description"]
+            cues = node.get("exercise_cues")
+            if isinstance(cues, list):
+                labels = [c if isinstance(c, str) else c.get("label", "")
+                          for c in cues if isinstance(c, (str, dict))]
+                tips = " ".join(label for label in labels if label)
             for child_key, child in node.items():
-                spoken = spoken_tips(node) if child_key == "exercise_audio_cue_url" else subtitle
-                walk(child, title, spoken, child_key)
+                if child_key != "exercise_cues":
+                    walk(child, title, subtitle, tips, child_key)
         elif isinstance(node, list):
             for child in node:
-                walk(child, title, subtitle, key)
+                walk(child, title, subtitle, tips, key)
         elif isinstance(node, str) and node.startswith("/media/"):
             relative = node[len("/media/"):]
             if ".." not in relative.split("/") and relative not in found:
-                found[relative] = (title or pathlib.Path(relative).stem, subtitle, key or "")
+                spoken = tips if key in TIPS_KEYS and tips else None
+                found[relative] = (title or pathlib.Path(relative).stem, subtitle, key or "", spoken)
 
     for seed in sorted(seeds.glob("*.json")):
-        walk(json.loads(seed.read_text(encoding="utf-8")), None, None, None)
+        walk(json.loads(seed.read_text(encoding="utf-8")), None, None, None, None)
     return found
 
 
@@ -106,7 +109,7 @@ def shapes(background, accent, width, height, seconds, fps, phase=0.0):
             f"[b][progress]overlay=eval=frame:x='-W+W*{t}/{d}':y=H-6")
 
 
-def make(relative, title, subtitle, key):
+def make(relative, title, subtitle, key, spoken):
     target = out / relative
     target.parent.mkdir(parents=True, exist_ok=True)
     digest = int(hashlib.md5(title.encode("utf-8")).hexdigest(), 16)
@@ -140,8 +143,8 @@ def make(relative, title, subtitle, key):
             if not shutil.which("espeak-ng"):
                 raise RuntimeError("espeak-ng is needed for " + relative)
             speech = work / "speech.wav"
-            words = subtitle if key == "exercise_audio_cue_url" and subtitle else title
-            subprocess.run(["espeak-ng", "-v", "en-us+f3", "-s", "150", "-w", str(speech), words],
+            subprocess.run(["espeak-ng", "-v", "en-us+f3", "-s", "150", "-w", str(speech),
+                            spoken or title],
                            check=True, capture_output=True)
             command = ["-i", str(speech), "-ac", "1", "-ar", "22050", "-c:a", "libmp3lame",
                        "-b:a", "48k"]

@@ -1,6 +1,7 @@
 #include "api/tavo_api.h"
 
 #include "api/assessments_resource.h"
+#include "api/prescriptions_resource.h"
 #include "api/query_encoding.h"
 
 namespace mh {
@@ -44,6 +45,12 @@ const AssessmentsResource& TavoApi::assessmentsResource() const {
     if (!m_assessmentsResource)
         m_assessmentsResource = std::make_unique<AssessmentsResource>(*this);
     return *m_assessmentsResource;
+}
+
+const PrescriptionsResource& TavoApi::prescriptionsResource() const {
+    if (!m_prescriptionsResource)
+        m_prescriptionsResource = std::make_unique<PrescriptionsResource>(*this);
+    return *m_prescriptionsResource;
 }
 
 } // namespace mh

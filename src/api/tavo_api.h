@@ -15,6 +15,7 @@ class QNetworkAccessManager;
 namespace mh {
 
 class AssessmentsResource;
+class PrescriptionsResource;
 
 // The client of the module's own endpoints. Requests go to the scheme, host and port of the base
 // URL; its path is not kept. The resources are created on first use and kept; each holds only
@@ -40,12 +41,14 @@ public:
     static HttpHeaders addContentTypeJson(HttpHeaders headers);
 
     const AssessmentsResource& assessmentsResource() const;
+    const PrescriptionsResource& prescriptionsResource() const;
 
 private:
     HttpTransport m_transport;
     QUrl m_baseUri;
     QString m_apiKey;
     mutable std::unique_ptr<AssessmentsResource> m_assessmentsResource;
+    mutable std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
 };
 
 } // namespace mh

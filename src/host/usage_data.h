@@ -8,7 +8,7 @@ namespace mh {
 struct UsageData {
     int assessmentsStarted = 0;
     int assessmentsSubmitted = 0;
-    int exercisesViewed = 0; // nothing counts it; it stays 0
+    int exercisesViewed = 0; // exercises that a prescription screen began to play
     int workoutsStarted = 0;
     int workoutsCompleted = 0;
 

@@ -8,6 +8,9 @@ void UsageDataManager::incrementAssessmentsStarted() {
 void UsageDataManager::incrementAssessmentsSubmitted() {
     increment(&UsageData::assessmentsSubmitted);
 }
+void UsageDataManager::incrementExercisesViewed() {
+    increment(&UsageData::exercisesViewed);
+}
 void UsageDataManager::incrementWorkoutsStarted() {
     increment(&UsageData::workoutsStarted);
 }

@@ -12,6 +12,7 @@ public:
 
     Q_INVOKABLE void incrementAssessmentsStarted();
     Q_INVOKABLE void incrementAssessmentsSubmitted();
+    Q_INVOKABLE void incrementExercisesViewed();
     Q_INVOKABLE void incrementWorkoutsStarted();
     Q_INVOKABLE void incrementWorkoutsCompleted();
 

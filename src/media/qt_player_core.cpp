@@ -1,6 +1,8 @@
 #include "media/qt_player_core.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QVideoSink>
 
 namespace mh {
@@ -18,7 +20,10 @@ QMediaPlayer& QtPlayerCore::player() {
     m_audio = std::make_unique<QAudioOutput>();
     m_frames = std::make_unique<QVideoSink>();
     m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_audio.get());
+    // Qt 6.4's FFmpeg backend crashes writing sound to a missing device (a headless desktop,
+    // CI): without one, the media plays silent.
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        m_player->setAudioOutput(m_audio.get());
     m_player->setVideoSink(m_frames.get());
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](auto status) {
         if (status == QMediaPlayer::InvalidMedia)

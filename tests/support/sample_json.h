@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace mh::test {
 
@@ -83,6 +84,37 @@ inline Json categoryJson(qint64 id, const Json& series, const Json& changes = Js
 
 inline Json dimensionsJson(const Json& categories) {
     return {{"assessment_series", Json::array()}, {"assessment_categories", categories}};
+}
+
+inline Json exerciseCueJson(qint64 id, qint64 exerciseId) {
+    return {{"id", id}, {"exercise_id", exerciseId}, {"label", "Tip " + std::to_string(id)}};
+}
+
+inline Json prescribedExerciseJson(qint64 id, const Json& changes = Json::object()) {
+    const std::string n = std::to_string(id);
+    return withChanges({{"id", id},
+                        {"name", "Exercise " + n},
+                        {"is_bilateral", false},
+                        {"recommended_duration", 60},
+                        {"exercise_video", "https://media.test/e" + n + ".mp4"},
+                        {"exercise_image", "https://media.test/e" + n + ".png"},
+                        {"exercise_audio_cue", "https://media.test/e" + n + "-tips.mp3"},
+                        {"exercise_audio_name", "https://media.test/e" + n + "-name.mp3"},
+                        {"exercise_cues", Json::array({exerciseCueJson(id * 10, id)})}},
+                       changes);
+}
+
+// A body segment with the exercises of the given ids.
+inline Json bodySegmentJson(qint64 id, const std::vector<qint64>& exerciseIds,
+                            const Json& changes = Json::object()) {
+    Json exercises = Json::array();
+    for (const qint64 exerciseId : exerciseIds)
+        exercises.push_back(prescribedExerciseJson(exerciseId));
+    return withChanges({{"body_segment_id", id},
+                        {"status", "RED"},
+                        {"label", "Segment " + std::to_string(id)},
+                        {"prescribed_execises", exercises}},
+                       changes);
 }
 
 } // namespace mh::test

@@ -1,0 +1,186 @@
+// The Qt playlist on real cue files, a loopback backend and a sound server of the test's own:
+// it plays its queue to the end, downloads a network cue once for every player, and skips what
+// cannot be played.
+
+#include "await_task.h"
+#include "private_sound_server.h"
+#include "test_backend.h"
+
+#include "media/file_cache.h"
+#include "media/qt_audio_playlist_player.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mh;
+using namespace mh::test;
+
+namespace {
+
+const QUrl countdown(QStringLiteral("qrc:/assets/audio/audio-countdown.mp3"));
+const QUrl halfway(QStringLiteral("qrc:/assets/audio/audio-half-way.mp3"));
+
+QByteArray cueBytes() {
+    QFile file(QStringLiteral(":/assets/audio/audio-half-way.mp3"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Warnings of the audio category, as they would reach the log.
+QStringList& audioWarnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+void keepAudioWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && context.category && QByteArray(context.category) == "mh.audio")
+        audioWarnings() << text;
+}
+
+} // namespace
+
+class TestAudioPlaylist : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateSoundServer> m_sound;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<QNetworkAccessManager> m_network;
+    std::shared_ptr<FileCache> m_cache;
+    std::unique_ptr<TestBackend> m_backend;
+
+    std::unique_ptr<QtAudioPlaylistPlayer> player() {
+        return std::make_unique<QtAudioPlaylistPlayer>(m_cache);
+    }
+
+    qsizetype requestsTo(const QString& path) const {
+        qsizetype count = 0;
+        for (const ReceivedRequest& request : m_backend->requests())
+            count += request.path == path;
+        return count;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(!cueBytes().isEmpty());
+        m_sound = std::make_unique<PrivateSoundServer>();
+        if (!m_sound->started())
+            QSKIP(qPrintable(m_sound->why()));
+    }
+
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_network = std::make_shared<QNetworkAccessManager>();
+        m_cache = std::make_shared<FileCache>(m_network, m_dir->path());
+        m_backend = std::make_unique<TestBackend>();
+        m_backend->setReply("GET", "/media/name.mp3",
+                            {.body = cueBytes(), .contentType = "audio/mpeg"});
+        audioWarnings().clear();
+    }
+
+    void cleanup() {
+        m_cache.reset();
+        m_backend.reset();
+        m_dir.reset();
+    }
+
+    void playsTheQueueInOrderToTheEnd() {
+        auto playlist = player();
+        playlist->append(halfway);
+        playlist->append(countdown);
+        QCOMPARE(playlist->count(), 2);
+        QCOMPARE(playlist->currentIndex(), 0);
+        playlist->play();
+        QVERIFY(playlist->isPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 2, 10000);
+        // Appending after the end and moving to it plays on.
+        playlist->append(halfway);
+        playlist->seekToItem(2);
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 3, 10000);
+        QVERIFY(audioWarnings().isEmpty());
+    }
+
+    void aNetworkCueIsDownloadedOnceForEveryPlayer() {
+        const QUrl url(m_backend->baseUrl() + "/media/name.mp3?signature=abc");
+        for (int screen = 0; screen < 3; ++screen) {
+            auto playlist = player();
+            playlist->append(url);
+            playlist->play();
+            QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 1, 10000);
+        }
+        QCOMPARE(requestsTo("/media/name.mp3"), 1);
+        QVERIFY(m_cache->lookup(url.toString()));
+        // Media requests carry no key.
+        QVERIFY(!m_backend->requests().constFirst().hasHeader("Authorization"));
+    }
+
+    void whatCannotBePlayedIsSkippedAndLoggedWithoutItsQuery() {
+        QFile broken(m_dir->filePath("broken.mp3"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no audio");
+        broken.close();
+        const auto previous = qInstallMessageHandler(keepAudioWarnings);
+        auto playlist = player();
+        playlist->append(QUrl(m_backend->baseUrl() + "/media/missing.mp3?token=s3cret"));
+        playlist->append(QUrl::fromLocalFile(broken.fileName()));
+        playlist->append(halfway);
+        playlist->play();
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 3, 10000);
+        qInstallMessageHandler(previous);
+        QCOMPARE(audioWarnings().size(), 2);
+        QVERIFY(audioWarnings()[0].contains("/media/missing.mp3"));
+        QVERIFY(!audioWarnings().join(' ').contains("s3cret"));
+    }
+
+    void stopPauseAndClear() {
+        auto playlist = player();
+        playlist->append(countdown);
+        playlist->append(halfway);
+        playlist->play();
+        playlist->pause();
+        QVERIFY(!playlist->isPlaying());
+        QTest::qWait(300);
+        QCOMPARE(playlist->currentIndex(), 0);
+        playlist->stop();
+        QVERIFY(!playlist->isPlaying());
+        playlist->clear();
+        QCOMPARE(playlist->count(), 0);
+        QCOMPARE(playlist->currentIndex(), 0);
+        // Playing an empty queue plays nothing, and the next item appended plays at once.
+        playlist->play();
+        playlist->append(halfway);
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 1, 10000);
+    }
+
+    // Paused before its item was loaded: the item waits, and plays on the next play().
+    void pausedBeforeTheLoadLanded() {
+        m_backend->setReply("GET", "/media/late.mp3", {.body = cueBytes()}, Delivery::held);
+        auto playlist = player();
+        playlist->append(QUrl(m_backend->baseUrl() + "/media/late.mp3"));
+        playlist->play();
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        playlist->pause();
+        m_backend->releaseHeld();
+        QTest::qWait(2500); // longer than the cue
+        QCOMPARE(playlist->currentIndex(), 0);
+        playlist->play();
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 1, 10000);
+    }
+
+    // Released while a download and a decoder are under way.
+    void releasedWhileLoading() {
+        m_backend->setReply("GET", "/media/slow.mp3", {.body = cueBytes()}, Delivery::held);
+        auto playlist = player();
+        playlist->append(QUrl(m_backend->baseUrl() + "/media/slow.mp3"));
+        playlist->append(countdown);
+        playlist->play();
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        playlist.reset();
+        m_backend->releaseHeld();
+        QTest::qWait(200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioPlaylist)
+#include "tst_audio_playlist.moc"
