@@ -137,7 +137,7 @@ private slots:
             << exerciseDataJson(3, {{"exercise_equipment", Json::array({{{"id", 1}}})}})
             << "exercise_equipment[0].label";
 
-        const Json cue = exerciseCueJson(1, 3);
+        const Json cue = workoutExerciseCueJson(1, 3);
         QTest::newRow("cue") << "ExerciseCue" << cue << "";
         QTest::newRow("cue exercise id as text is not converted")
             << "ExerciseCue" << withChanges(cue, {{"exercise_id", "3"}}) << "exercise_id";
@@ -283,7 +283,7 @@ private slots:
     void datesAreWrittenBackInUtc() {
         QFETCH(QString, text);
         const auto cue = workout::ExerciseCue::fromJson(
-            withChanges(exerciseCueJson(1, 2), {{"created_at", text.toStdString()}}));
+            withChanges(workoutExerciseCueJson(1, 2), {{"created_at", text.toStdString()}}));
         QCOMPARE(cue.createdAt, QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC));
         QCOMPARE(jsonText(cue.toJson().at("created_at")),
                  jsonText(Json("2024-03-01T09:30:00.000Z")));
@@ -303,7 +303,7 @@ private slots:
             << withChanges(
                    data,
                    {{"exercise_cues",
-                     Json::array({withChanges(exerciseCueJson(10, 1),
+                     Json::array({withChanges(workoutExerciseCueJson(10, 1),
                                               {{"updated_at", "2024-03-02T10:00:01.000Z"}})})}})
             << false;
         QTest::newRow("same instant, another offset")
@@ -311,7 +311,7 @@ private slots:
             << withChanges(
                    data,
                    {{"exercise_cues",
-                     Json::array({withChanges(exerciseCueJson(10, 1),
+                     Json::array({withChanges(workoutExerciseCueJson(10, 1),
                                               {{"created_at", "2024-03-01T10:30:00+01:00"}})})}})
             << true;
     }
@@ -339,9 +339,10 @@ private slots:
         const Json workout = workoutJson(4, Json::array({blockJson("Main", 1)}));
         QTest::newRow("equipment")
             << Equipment{2, "Dumbbell"}.toString() << "Equipment(id: 2, label: Dumbbell)";
-        QTest::newRow("cue") << workout::ExerciseCue::fromJson(exerciseCueJson(1, 3)).toString()
-                             << "ExerciseCue(id: 1, exerciseId: 3, label: Brace, createdAt: "
-                                "2024-03-01T09:30:00.000Z, updatedAt: 2024-03-02T10:00:00.000Z)";
+        QTest::newRow("cue")
+            << workout::ExerciseCue::fromJson(workoutExerciseCueJson(1, 3)).toString()
+            << "ExerciseCue(id: 1, exerciseId: 3, label: Brace, createdAt: "
+               "2024-03-01T09:30:00.000Z, updatedAt: 2024-03-02T10:00:00.000Z)";
         QTest::newRow("attributes")
             << TemplateAttributes::fromJson(attributesJson()).toString()
             << "TemplateAttributes(modality: [Strength, Mobility], duration: [15, 30, 45], "

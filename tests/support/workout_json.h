@@ -9,7 +9,8 @@
 
 namespace mh::test {
 
-inline Json exerciseCueJson(qint64 id, qint64 exerciseId, const std::string& label = "Brace") {
+inline Json workoutExerciseCueJson(qint64 id, qint64 exerciseId,
+                                   const std::string& label = "Brace") {
     return {{"id", id},
             {"exercise_id", exerciseId},
             {"label", label},
@@ -31,7 +32,7 @@ inline Json exerciseDataJson(qint64 id, const Json& changes = Json::object()) {
                         {"exercise_video_url", "https://media.test/e" + n + ".mp4"},
                         {"exercise_image_url", "https://media.test/e" + n + ".jpg"},
                         {"exercise_equipment", Json::array({equipmentJson(2, "Dumbbell")})},
-                        {"exercise_cues", Json::array({exerciseCueJson(id * 10, id)})},
+                        {"exercise_cues", Json::array({workoutExerciseCueJson(id * 10, id)})},
                         {"exercise_audio_cue_url", "https://media.test/e" + n + "-tips.mp3"},
                         {"exercise_audio_name_url", "https://media.test/e" + n + ".mp3"}},
                        changes);
