@@ -2,6 +2,7 @@
 #include "api/assessments_dimensions.h"
 #include "api/user_assessment_value.h"
 #include "foundation/json_read.h"
+#include "record_checks.h"
 #include "sample_json.h"
 
 #include <QTest>
@@ -14,7 +15,7 @@ using namespace mh::test;
 namespace {
 
 // Decodes with the named record and encodes again, so a row also checks the round trip.
-const QHash<QString, std::function<Json(const Json&)>>& decoders() {
+const QHash<QString, RoundTrip>& decoders() {
     static const QHash<QString, std::function<Json(const Json&)>> table{
         {"Assessment", [](const Json& j) { return Assessment::fromJson(j).toJson(); }},
         {"UserAssessmentValue",
@@ -123,15 +124,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(Json, json);
         QFETCH(QString, failingKey);
-        try {
-            const Json encoded = decoders().value(record)(json);
-            QVERIFY2(failingKey.isEmpty(), "decoded");
-            // Encoding writes every key back; decoding that gives the same record again.
-            QCOMPARE(QString::fromStdString(decoders().value(record)(encoded).dump()),
-                     QString::fromStdString(encoded.dump()));
-        } catch (const DecodeError& error) {
-            QCOMPARE(QString::fromStdString(error.path()), failingKey);
-        }
+        verifyDecoding(decoders().value(record), json, failingKey);
     }
 
     void optionalKeysTakeTheirDefaults_data() {

@@ -1,6 +1,7 @@
 #include "api/body_segment_exercise.h"
 #include "foundation/json_read.h"
 #include "media/audio_settings.h"
+#include "record_checks.h"
 #include "sample_json.h"
 
 #include <QTest>
@@ -13,7 +14,7 @@ using namespace mh::test;
 namespace {
 
 // Decodes with the named record and encodes again, so a row also checks the round trip.
-const QHash<QString, std::function<Json(const Json&)>>& decoders() {
+const QHash<QString, RoundTrip>& decoders() {
     static const QHash<QString, std::function<Json(const Json&)>> table{
         {"PrescribedExercise",
          [](const Json& j) { return PrescribedExercise::fromJson(j).toJson(); }},
@@ -93,14 +94,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(Json, json);
         QFETCH(QString, failingKey);
-        try {
-            const Json encoded = decoders().value(record)(json);
-            QVERIFY2(failingKey.isEmpty(), "decoded");
-            QCOMPARE(QString::fromStdString(decoders().value(record)(encoded).dump()),
-                     QString::fromStdString(encoded.dump()));
-        } catch (const DecodeError& error) {
-            QCOMPARE(QString::fromStdString(error.path()), failingKey);
-        }
+        verifyDecoding(decoders().value(record), json, failingKey);
     }
 
     void optionalMediaKeysTakeTheirDefaults_data() {

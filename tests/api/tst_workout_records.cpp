@@ -1,3 +1,6 @@
+#include "record_checks.h"
+#include "workout_json.h"
+
 #include "api/exercise_data.h"
 #include "api/json_string_to_int.h"
 #include "api/template_attributes.h"
@@ -5,7 +8,6 @@
 #include "api/workout_category.h"
 #include "api/workout_question.h"
 #include "foundation/json_read.h"
-#include "workout_json.h"
 
 #include <QTest>
 
@@ -17,7 +19,7 @@ using namespace mh::test;
 namespace {
 
 // Decodes with the named record and encodes again, so a row also checks the round trip.
-const QHash<QString, std::function<Json(const Json&)>>& decoders() {
+const QHash<QString, RoundTrip>& decoders() {
     static const QHash<QString, std::function<Json(const Json&)>> table{
         {"Workout", [](const Json& j) { return Workout::fromJson(j).toJson(); }},
         {"WorkoutTemplateBody",
@@ -192,15 +194,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(Json, json);
         QFETCH(QString, failingKey);
-        try {
-            const Json encoded = decoders().value(record)(json);
-            QVERIFY2(failingKey.isEmpty(), "decoded");
-            // Encoding writes every key back; decoding that gives the same record again.
-            QCOMPARE(QString::fromStdString(decoders().value(record)(encoded).dump()),
-                     QString::fromStdString(encoded.dump()));
-        } catch (const DecodeError& error) {
-            QCOMPARE(QString::fromStdString(error.path()), failingKey);
-        }
+        verifyDecoding(decoders().value(record), json, failingKey);
     }
 
     void exerciseIdConverter_data() {

@@ -3,6 +3,7 @@
 // cannot be played.
 
 #include "await_task.h"
+#include "logged_warnings.h"
 #include "private_sound_server.h"
 #include "test_backend.h"
 
@@ -25,17 +26,6 @@ const QUrl halfway(QStringLiteral("qrc:/assets/audio/audio-half-way.mp3"));
 QByteArray cueBytes() {
     QFile file(QStringLiteral(":/assets/audio/audio-half-way.mp3"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Warnings of the audio category, as they would reach the log.
-QStringList& audioWarnings() {
-    static QStringList warnings;
-    return warnings;
-}
-
-void keepAudioWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && context.category && QByteArray(context.category) == "mh.audio")
-        audioWarnings() << text;
 }
 
 } // namespace
@@ -75,7 +65,6 @@ private slots:
         m_backend = std::make_unique<TestBackend>();
         m_backend->setReply("GET", "/media/name.mp3",
                             {.body = cueBytes(), .contentType = "audio/mpeg"});
-        audioWarnings().clear();
     }
 
     void cleanup() {
@@ -85,6 +74,7 @@ private slots:
     }
 
     void playsTheQueueInOrderToTheEnd() {
+        const LoggedWarnings warnings("mh.audio");
         auto playlist = player();
         playlist->append(halfway);
         playlist->append(countdown);
@@ -98,7 +88,7 @@ private slots:
         playlist->append(halfway);
         playlist->seekToItem(2);
         QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 3, 10000);
-        QVERIFY(audioWarnings().isEmpty());
+        QVERIFY(warnings.texts().isEmpty());
     }
 
     void aNetworkCueIsDownloadedOnceForEveryPlayer() {
@@ -120,17 +110,16 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("this is no audio");
         broken.close();
-        const auto previous = qInstallMessageHandler(keepAudioWarnings);
+        const LoggedWarnings warnings("mh.audio");
         auto playlist = player();
         playlist->append(QUrl(m_backend->baseUrl() + "/media/missing.mp3?token=s3cret"));
         playlist->append(QUrl::fromLocalFile(broken.fileName()));
         playlist->append(halfway);
         playlist->play();
         QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 3, 10000);
-        qInstallMessageHandler(previous);
-        QCOMPARE(audioWarnings().size(), 2);
-        QVERIFY(audioWarnings()[0].contains("/media/missing.mp3"));
-        QVERIFY(!audioWarnings().join(' ').contains("s3cret"));
+        QCOMPARE(warnings.texts().size(), 2);
+        QVERIFY(warnings.texts()[0].contains("/media/missing.mp3"));
+        QVERIFY(!warnings.texts().join(' ').contains("s3cret"));
     }
 
     void stopPauseAndClear() {

@@ -2,6 +2,7 @@
 // nothing fails or crashes, the cues are still fetched once, and a failed download is logged
 // without its query.
 
+#include "logged_warnings.h"
 #include "test_backend.h"
 
 #include "media/file_cache.h"
@@ -13,20 +14,6 @@
 
 using namespace mh;
 using namespace mh::test;
-
-namespace {
-
-QStringList& audioWarnings() {
-    static QStringList warnings;
-    return warnings;
-}
-
-void keepAudioWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && context.category && QByteArray(context.category) == "mh.audio")
-        audioWarnings() << text;
-}
-
-} // namespace
 
 class TestAudioPlaylistSilent : public QObject {
     Q_OBJECT
@@ -63,16 +50,15 @@ private slots:
     }
 
     void aFailedDownloadIsSkippedAndLoggedWithoutItsQuery() {
-        const auto previous = qInstallMessageHandler(keepAudioWarnings);
+        const LoggedWarnings warnings("mh.audio");
         QtAudioPlaylistPlayer playlist(m_cache);
         playlist.append(QUrl(m_backend.baseUrl() + "/media/missing.mp3?token=s3cret"));
         playlist.append(QUrl(m_backend.baseUrl() + "/media/name.mp3"));
         playlist.play();
         QTRY_COMPARE(playlist.currentIndex(), 1);
-        qInstallMessageHandler(previous);
-        QCOMPARE(audioWarnings().size(), 1);
-        QVERIFY(audioWarnings()[0].contains("/media/missing.mp3"));
-        QVERIFY(!audioWarnings()[0].contains("s3cret"));
+        QCOMPARE(warnings.texts().size(), 1);
+        QVERIFY(warnings.texts()[0].contains("/media/missing.mp3"));
+        QVERIFY(!warnings.texts()[0].contains("s3cret"));
     }
 };
 
