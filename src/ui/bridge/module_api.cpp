@@ -7,7 +7,6 @@
 #include "ui/bridge/app_configuration.h"
 #include "ui/bridge/dashboard_items.h"
 #include "ui/bridge/module_runtime.h"
-#include "ui/bridge/variants.h"
 
 #include <QQmlEngine>
 
@@ -51,21 +50,7 @@ void ModuleApi::exitSDK() {
 }
 
 void ModuleApi::updateApp() {
-    const AppConfiguration c = m_container.read(appConfigurationProvider);
-    m_app = {
-        {QStringLiteral("title"), c.title},
-        {QStringLiteral("key"), c.key},
-        {QStringLiteral("initialRoute"), c.initialRoute.name},
-        {QStringLiteral("initialRouteId"), toVariant(c.initialRoute.id)},
-        {QStringLiteral("primary"), c.primary},
-        {QStringLiteral("appBarTransparent"), c.appBarTransparent},
-        {QStringLiteral("appBarBackground"), c.appBarBackground},
-        {QStringLiteral("appBarForeground"), c.appBarForeground},
-        {QStringLiteral("appBarTitleFont"), c.appBarTitleFont},
-        {QStringLiteral("textColor"), c.textColor},
-        {QStringLiteral("filledButtonElevation"), c.filledButtonElevation},
-        {QStringLiteral("buttonFont"), c.buttonFont},
-    };
+    m_app = m_container.read(appConfigurationProvider);
     emit appChanged();
 }
 

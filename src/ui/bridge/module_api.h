@@ -2,6 +2,7 @@
 
 #include "host/usage_data_manager.h"
 #include "state/state.h"
+#include "ui/bridge/app_configuration.h"
 #include "ui/bridge/dashboard_items.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class ModuleApi : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Module)
     QML_SINGLETON
-    Q_PROPERTY(QVariant app READ app NOTIFY appChanged)
+    Q_PROPERTY(mh::AppConfiguration app READ app NOTIFY appChanged)
     Q_PROPERTY(QVariant colors READ colors NOTIFY colorsChanged)
     Q_PROPERTY(QVariant text READ text NOTIFY textChanged)
     Q_PROPERTY(std::vector<mh::DashboardItem> dashboardItems READ dashboardItems NOTIFY
@@ -30,8 +31,9 @@ public:
     explicit ModuleApi(Container& container, QObject* parent = nullptr);
     static ModuleApi* create(QQmlEngine* engine, QJSEngine*);
 
-    // Plain maps: QML reads them by member name.
-    QVariant app() const { return m_app; }
+    // The palette and the text roles are plain maps that the Theme singleton reads into typed
+    // properties by member name.
+    AppConfiguration app() const { return m_app; }
     QVariant colors() const { return m_colors; }
     QVariant text() const { return m_text; }
     std::vector<DashboardItem> dashboardItems() const { return m_dashboardItems; }
@@ -53,7 +55,7 @@ private:
 
     Container& m_container;
     std::vector<SubscriptionHandle> m_subscriptions;
-    QVariantMap m_app;
+    AppConfiguration m_app;
     QVariantMap m_colors;
     QVariantMap m_text;
     std::vector<DashboardItem> m_dashboardItems;

@@ -10,6 +10,7 @@
 #include "features/assessments/input_control_values.h"
 #include "features/health_score/health_score_controller.h"
 #include "host/usage_data_manager.h"
+#include "ui/bridge/app_configuration.h"
 #include "ui/bridge/dashboard_items.h"
 
 #include <QtQml/qqml.h>
@@ -56,6 +57,7 @@ MH_QML_RECORD(AssessmentSeriesState, assessmentSeriesState)
 MH_QML_RECORD(UserBodyFlag, userBodyFlag)
 MH_QML_RECORD(HealthScoreState, healthScoreState)
 MH_QML_RECORD(DashboardItem, dashboardItem)
+MH_QML_RECORD(AppConfiguration, appConfiguration)
 
 #undef MH_QML_RECORD
 

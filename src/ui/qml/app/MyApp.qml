@@ -8,7 +8,7 @@ Item {
     id: root
 
     property string stackKey: ""
-    readonly property var configuration: Module.app
+    readonly property appConfiguration configuration: Module.app
     readonly property alias stack: stack
 
     // Back one page, or out of the module from its only page.

@@ -7,8 +7,8 @@ import MovementHealth
 QtObject {
     id: theme
 
+    readonly property appConfiguration app: Module.app
     // Untyped views of the module's maps; typed properties below read from them.
-    readonly property var app: Module.app
     readonly property var colors: Module.colors
     readonly property var text: Module.text
 
