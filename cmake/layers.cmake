@@ -56,15 +56,16 @@ set(MH_PCH_CORE_HEADERS
 set(MH_PCH_QUICK_HEADERS ${MH_PCH_CORE_HEADERS}
     <QtGui/QColor> <QtQml/QQmlEngine> <QtQml/qqmlregistration.h> <QtQuick/QQuickItem>
     <QtQuick/QQuickWindow>)
-# Sources of a target compile in batches of this many (a layer's sources are a few
-# batches). Bigger batches parse less on few cores; smaller ones rebuild less after an edit.
-set(MH_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of a library")
+# Sources of a target compile in batches of this many. Bigger batches parse less and emit each
+# inline function fewer times, which is what counts on few cores; smaller ones rebuild less after
+# an edit.
+set(MH_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch of a library")
 
 function(_mh_pch_donor name)
     set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
-    file(WRITE ${source} "")
+    file(CONFIGURE OUTPUT ${source} CONTENT "")
     add_library(${name} OBJECT ${source})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
