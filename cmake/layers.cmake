@@ -16,7 +16,8 @@ function(mh_add_layer target dir)
 endfunction()
 
 # Every tst_*.cpp in the calling folder becomes one test executable run by CTest. The sanitizer
-# build leaves out the tests named after UNSANITIZED: each folder says why for its own.
+# build leaves out the tests named after UNSANITIZED: those of QML alone, or of C++ that other
+# tests run under the sanitizers already. Each folder says why for its own.
 function(mh_add_tests)
     cmake_parse_arguments(ARG "" "" "LIBS;ENV;UNSANITIZED" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
