@@ -6,9 +6,9 @@
 #include "assessment_values_store.h"
 #include "health_score_endpoints.h"
 #include "media_files.h"
+#include "prescription_endpoints.h"
 #include "workout_catalogue.h"
 #include "workout_endpoints.h"
-#include "prescription_endpoints.h"
 
 #include <QHttpServer>
 #include <QString>

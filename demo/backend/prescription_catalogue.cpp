@@ -1,5 +1,7 @@
 #include "prescription_catalogue.h"
 
+#include "seed.h"
+
 #include <stdexcept>
 
 namespace mh {
@@ -10,22 +12,21 @@ namespace {
     throw std::runtime_error("prescriptions seed: " + what);
 }
 
-const Json& member(const Json& object, const char* key, bool (Json::*hasType)() const noexcept,
-                   const char* what) {
-    if (!object.is_object() || !object.contains(key) || !(object[key].*hasType)())
-        malformed(std::string("\"") + key + "\" must be " + what);
-    return object[key];
+const Json& prescriptionMember(const Json& object, const char* key,
+                               bool (Json::*hasType)() const noexcept, const char* what) {
+    return seedMember("prescriptions", object, key, hasType, what);
 }
 
 } // namespace
 
 PrescriptionCatalogue::PrescriptionCatalogue(const Json& seed) {
-    for (const Json& exercise : member(seed, "exercises", &Json::is_array, "an array")) {
-        const qint64 id =
-            member(exercise, "id", &Json::is_number_integer, "an integer").get<qint64>();
-        member(exercise, "name", &Json::is_string, "a text");
-        member(exercise, "is_bilateral", &Json::is_boolean, "a boolean");
-        member(exercise, "exercise_cues", &Json::is_array, "an array");
+    for (const Json& exercise :
+         prescriptionMember(seed, "exercises", &Json::is_array, "an array")) {
+        const qint64 id = prescriptionMember(exercise, "id", &Json::is_number_integer, "an integer")
+                              .get<qint64>();
+        prescriptionMember(exercise, "name", &Json::is_string, "a text");
+        prescriptionMember(exercise, "is_bilateral", &Json::is_boolean, "a boolean");
+        prescriptionMember(exercise, "exercise_cues", &Json::is_array, "an array");
         if (m_exercises.contains(id))
             malformed("exercise " + std::to_string(id) + " repeats");
         Json wire = exercise;
@@ -33,12 +34,15 @@ PrescriptionCatalogue::PrescriptionCatalogue(const Json& seed) {
         wire.erase("needs_equipment"); // the demo's own, not on the wire
         m_exercises.insert(id, std::move(wire));
     }
-    for (const Json& segment : member(seed, "body_segments", &Json::is_array, "an array")) {
-        Segment parsed{member(segment, "body_segment_id", &Json::is_number_integer, "an integer")
-                           .get<qint64>(),
-                       member(segment, "label", &Json::is_string, "a text").get<std::string>(),
-                       {}};
-        for (const Json& id : member(segment, "exercise_ids", &Json::is_array, "an array")) {
+    for (const Json& segment :
+         prescriptionMember(seed, "body_segments", &Json::is_array, "an array")) {
+        Segment parsed{
+            prescriptionMember(segment, "body_segment_id", &Json::is_number_integer, "an integer")
+                .get<qint64>(),
+            prescriptionMember(segment, "label", &Json::is_string, "a text").get<std::string>(),
+            {}};
+        for (const Json& id :
+             prescriptionMember(segment, "exercise_ids", &Json::is_array, "an array")) {
             if (!id.is_number_integer() || !m_exercises.contains(id.get<qint64>()))
                 malformed("segment " + std::to_string(parsed.id) + " names an unknown exercise");
             parsed.exerciseIds.push_back(id.get<qint64>());

@@ -11,4 +11,9 @@ namespace mh {
 // Throws std::runtime_error naming the file when it is missing or not JSON.
 Json loadSeed(const QString& name, const QString& baseUrl);
 
+// The member key of a seed object, which must pass hasType (what says how, for the error);
+// throws std::runtime_error naming the seed otherwise.
+const Json& seedMember(const char* seedName, const Json& object, const char* key,
+                       bool (Json::*hasType)() const noexcept, const char* what);
+
 } // namespace mh
