@@ -3,9 +3,8 @@
 #include "features/assessments/assessment_info.h"
 #include "foundation/record.h"
 
+#include <QList>
 #include <QString>
-
-#include <vector>
 
 namespace mh {
 
@@ -14,7 +13,8 @@ struct AssessmentCategory {
     qint64 id = 0;
     QString name;
     qint64 order = 0;
-    std::vector<AssessmentInfo> assessmentInfos;
+    // Implicitly shared: the categories without series all list the same entries, one list.
+    QList<AssessmentInfo> assessmentInfos;
 
     bool operator==(const AssessmentCategory&) const = default;
 

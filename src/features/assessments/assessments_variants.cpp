@@ -22,10 +22,10 @@ std::optional<qint64> idFrom(const QVariant& variant) {
     return variant.toLongLong();
 }
 
-template <typename T> QVariantList listOf(const std::vector<T>& records) {
+template <typename List> QVariantList listOf(const List& records) {
     QVariantList list;
     list.reserve(qsizetype(records.size()));
-    for (const T& record : records)
+    for (const auto& record : records)
         list << toVariant(record);
     return list;
 }
