@@ -11,6 +11,10 @@ BorderImage {
     // {color, x, y, blur}, as the theme gives its shadows.
     property var shadow: Theme.cardShadow
     property real radius: 0
+    // The caster's colour. Its alpha scales the shadow, and a translucent caster is drawn once
+    // more over its shadow, as the effect drew its source with the shadow.
+    property color shapeColor: "black"
+    readonly property color shadowColor: shadow.color
 
     // The Gaussian of TavoShadow: a kernel of blur * 2 pixels to each side, its deviation
     // bound to that radius.
@@ -30,5 +34,15 @@ BorderImage {
     border.top: Math.floor(shapeHeight / 2) + kernel
     border.bottom: shapeHeight + 2 * kernel - border.top - 1
     smooth: true
-    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + [shapeWidth, shapeHeight, radius, kernel, deviation.toFixed(4), String(shadow.color).replace("#", "")].join("/") : ""
+    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + [shapeWidth, shapeHeight, radius, kernel, deviation.toFixed(4), String(Qt.rgba(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * shapeColor.a)).replace("#", "")].join("/") : ""
+
+    Rectangle {
+        x: cast.kernel - Math.round(cast.shadow.x)
+        y: cast.kernel - Math.round(cast.shadow.y)
+        width: cast.parent.width
+        height: cast.parent.height
+        radius: cast.radius
+        color: cast.shapeColor
+        visible: cast.shapeColor.a > 0 && cast.shapeColor.a < 1
+    }
 }

@@ -15,6 +15,7 @@ Item {
         visible: box.shadow !== null && !Theme.hideDropShadow
         shadow: box.shadow ?? Theme.cardShadow
         radius: face.radius
+        shapeColor: face.color
     }
 
     Rectangle {
