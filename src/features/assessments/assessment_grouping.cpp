@@ -11,27 +11,30 @@ namespace mh {
 std::vector<Assessment> markCompleted(std::vector<Assessment> assessments,
                                       const std::vector<UserAssessmentValue>& values) {
     // The assessments' positions by id, probed by every value: a table the size of the list,
-    // which stays in the cache better than one of all the values. Ids may repeat: each position
+    // which stays in the cache better than one of all the values, and the marks in a compact
+    // array of their own, so that a value reads no assessment. Ids may repeat: each position
     // links to the previous one of its id.
     constexpr size_t none = std::numeric_limits<size_t>::max();
     QHash<qint64, size_t> lastOfId;
     lastOfId.reserve(qsizetype(assessments.size()));
     std::vector<size_t> previousOfId(assessments.size(), none);
     for (size_t i = 0; i < assessments.size(); ++i) {
-        assessments[i].isCompleted = false;
         const auto found = lastOfId.find(assessments[i].id);
         if (found == lastOfId.end())
             lastOfId.insert(assessments[i].id, i);
         else
             previousOfId[i] = std::exchange(*found, i);
     }
+    std::vector<char> answered(assessments.size(), 0);
     for (const UserAssessmentValue& value : values) {
         const auto found = lastOfId.constFind(value.assessmentId);
-        if (found == lastOfId.cend() || assessments[*found].isCompleted)
+        if (found == lastOfId.cend() || answered[*found])
             continue;
         for (size_t i = *found; i != none; i = previousOfId[i])
-            assessments[i].isCompleted = true;
+            answered[i] = 1;
     }
+    for (size_t i = 0; i < assessments.size(); ++i)
+        assessments[i].isCompleted = answered[i];
     return assessments;
 }
 
@@ -68,9 +71,18 @@ groupAssessments(std::vector<Assessment> flagged,
     // assessment has one series, so it moves into its members, and the members move into the
     // series' last entry (a series that several categories list is copied for the others).
     QHash<qint64, std::vector<Assessment>> membersBySeries;
-    for (Assessment& assessment : flagged) {
+    QHash<qint64, size_t> memberCounts;
+    for (const Assessment& assessment : flagged) {
         if (const auto series = assessment.assessmentSeriesId)
-            membersBySeries[*series].push_back(std::move(assessment));
+            ++memberCounts[*series];
+    }
+    for (Assessment& assessment : flagged) {
+        if (const auto series = assessment.assessmentSeriesId) {
+            std::vector<Assessment>& members = membersBySeries[*series];
+            if (members.empty())
+                members.reserve(memberCounts.value(*series));
+            members.push_back(std::move(assessment));
+        }
     }
     QHash<qint64, int> usesLeft;
     for (const wire::AssessmentCategory& wireCategory : wireCategories) {
