@@ -34,7 +34,9 @@ BorderImage {
     border.top: Math.floor(shapeHeight / 2) + kernel
     border.bottom: shapeHeight + 2 * kernel - border.top - 1
     smooth: true
-    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + [shapeWidth, shapeHeight, radius, kernel, deviation.toFixed(4), String(Qt.rgba(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * shapeColor.a)).replace("#", "")].join("/") : ""
+    readonly property string castColor: String(Qt.rgba(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * shapeColor.a)).replace("#", "")
+
+    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + shapeWidth + "/" + shapeHeight + "/" + radius + "/" + kernel + "/" + deviation.toFixed(4) + "/" + castColor : ""
 
     Rectangle {
         x: cast.kernel - Math.round(cast.shadow.x)

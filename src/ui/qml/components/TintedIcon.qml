@@ -15,7 +15,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: icon.source.toString() === "" ? "" : "image://tinted/" + String(Qt.rgba(icon.color.r, icon.color.g, icon.color.b, 1)).replace("#", "") + "/" + icon.source
+        source: String(icon.source) === "" ? "" : "image://tinted/" + String(Qt.rgba(icon.color.r, icon.color.g, icon.color.b, 1)).replace("#", "") + "/" + icon.source
         sourceSize.width: icon.width * Screen.devicePixelRatio
         sourceSize.height: icon.height * Screen.devicePixelRatio
         fillMode: Image.PreserveAspectFit
