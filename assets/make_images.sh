@@ -1,9 +1,9 @@
 #!/bin/bash
 # Renders the raster assets from their SVG sources.
-# Needs: librsvg2-bin (rsvg-convert), pngquant, optipng.
+# Needs: librsvg2-bin (rsvg-convert), optipng.
 set -euo pipefail
 cd "$(dirname "$0")"
-for tool in rsvg-convert pngquant optipng; do
+for tool in rsvg-convert optipng; do
     command -v "$tool" >/dev/null || { echo "make_images.sh: $tool is missing" >&2; exit 1; }
 done
 
@@ -15,9 +15,9 @@ done
 # 48 px high is 3x its 16-point display height.
 sed 's/#FFFFFF/#172957/g' tavo_logo_white.svg | rsvg-convert -h 48 -o tavo_logo_small.png
 
+# Full colour, not a palette: the screens decode them at their shown size, and only full-colour
+# pictures are scaled down smoothly while they are read.
 for png in assessments_thumbnail.png prescriptions_thumbnail.png tavo_logo_small.png; do
-    # 98/99: the palette version would be larger or worse, so the full-colour file stays
-    pngquant --force --skip-if-larger --quality 80-100 --strip --output "$png" -- "$png" || [ $? -ge 98 ]
     optipng -quiet -o5 -strip all "$png"
 done
 ls -l assessments_thumbnail.png prescriptions_thumbnail.png tavo_logo_small.png

@@ -1,4 +1,5 @@
 #include "app/desktop_shell.h"
+#include "app/frame_probe.h"
 #include "app/gallery.h"
 #include "theme/module_fonts.h"
 
@@ -34,7 +35,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("gallery"),
         QStringLiteral("Write a PNG of every screen of the gallery into DIR and exit."),
         QStringLiteral("DIR"));
-    parser.addOptions({settings, screenshot, gallery});
+    const QCommandLineOption probe(
+        QStringLiteral("probe"),
+        QStringLiteral("For the benchmarks: write the time of the first frame on standard error "
+                       "and exit, or with MEASURE_MS count frames, CPU time and peak memory "
+                       "over MEASURE_MS after WARMUP_MS and exit."),
+        QStringLiteral("WARMUP_MS[,MEASURE_MS]"));
+    parser.addOptions({settings, screenshot, gallery, probe});
     parser.process(app);
 
     mh::registerModuleFonts();
@@ -52,8 +59,16 @@ int main(int argc, char* argv[]) {
         }
         shell.sendSettings(QString::fromUtf8(file.readAll()));
     }
+    int warmupMs = 0;
+    int measureMs = 0;
+    if (parser.isSet(probe) && !mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
+        std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+        return 2;
+    }
     if (!shell.show())
         return 1;
+    if (parser.isSet(probe))
+        new mh::FrameProbe(shell.window(), warmupMs, measureMs); // the window owns it
     if (parser.isSet(screenshot))
         shell.screenshotAndQuit(parser.value(screenshot));
     return app.exec();

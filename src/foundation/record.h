@@ -4,6 +4,7 @@
 // text form.
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -63,11 +64,19 @@ template <typename T> QString fieldText(const std::optional<T>& value) {
     return value ? fieldText(*value) : QStringLiteral("null");
 }
 
-template <typename T> QString fieldText(const std::vector<T>& values) {
+template <typename List> QString listText(const List& values) {
     QStringList parts;
     for (const auto& v : values)
         parts << fieldText(v);
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+template <typename T> QString fieldText(const std::vector<T>& values) {
+    return listText(values);
+}
+
+template <typename T> QString fieldText(const QList<T>& values) {
+    return listText(values);
 }
 
 // Builds "Name(a: 1, b: x)" from alternating names and values.

@@ -2,19 +2,17 @@
 
 #include "foundation/general_exception.h"
 
-#include <stdexcept>
-
 namespace mh {
 
 namespace {
 
-QCoro::Task<std::shared_ptr<VideoPlayer>> ready(std::shared_ptr<VideoPlayer> player) {
-    co_return player;
-}
-
-QCoro::Task<std::shared_ptr<VideoPlayer>> failed() {
+std::shared_ptr<VideoPlayer> makePlayer(const VideoPlayerFactory& factory, const QUrl& source) {
+    try {
+        if (auto player = factory(source))
+            return player;
+    } catch (...) {
+    }
     throw GeneralException(QStringLiteral("Failed to load video"));
-    co_return std::shared_ptr<VideoPlayer>();
 }
 
 } // namespace
@@ -26,24 +24,20 @@ CachedVideoPlayerService::CachedVideoPlayerService(std::shared_ptr<FileCache> ca
 
 QCoro::Task<std::shared_ptr<VideoPlayer>>
 CachedVideoPlayerService::getControllerForVideo(const QString& url) {
-    try {
-        return ready(playerFor(url));
-    } catch (...) {
-        return failed();
-    }
-}
-
-std::shared_ptr<VideoPlayer> CachedVideoPlayerService::playerFor(const QString& url) {
     const QUrl source(url, QUrl::StrictMode);
     if (url.isEmpty() || !source.isValid())
-        throw std::invalid_argument("not a video URL");
-    const auto file = m_cache->lookup(url);
-    if (!file)
-        m_cache->download(url); // not awaited: the clip streams meanwhile
-    auto player = m_makePlayer(file ? QUrl::fromLocalFile(*file) : source);
-    if (!player)
-        throw std::runtime_error("no player");
-    return player;
+        throw GeneralException(QStringLiteral("Failed to load video"));
+    // Copies: the service may go while the download runs.
+    const auto cache = m_cache;
+    const auto factory = m_makePlayer;
+    auto file = cache->lookup(url);
+    if (!file) {
+        auto download = cache->download(url);
+        file = co_await std::move(download);
+    }
+    // A URL that the cache cannot fetch (not http, or its download failed) is left to the
+    // player itself: nothing else is fetching it then.
+    co_return makePlayer(factory, file ? QUrl::fromLocalFile(*file) : source);
 }
 
 } // namespace mh

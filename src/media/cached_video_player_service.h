@@ -5,8 +5,8 @@
 
 namespace mh {
 
-// Players on the cached file of a URL when there is one; otherwise on the network URL, while
-// the cache downloads the clip for the next time.
+// Players on the cached file of a URL, after the cache's download of it when it is missing, so
+// that a clip is fetched once; on the URL itself only when the cache cannot fetch it.
 class CachedVideoPlayerService final : public VideoPlayerService {
 public:
     CachedVideoPlayerService(std::shared_ptr<FileCache> cache, VideoPlayerFactory makePlayer);
@@ -15,8 +15,6 @@ public:
     QCoro::Task<std::shared_ptr<VideoPlayer>> getControllerForVideo(const QString& url) override;
 
 private:
-    std::shared_ptr<VideoPlayer> playerFor(const QString& url);
-
     std::shared_ptr<FileCache> m_cache;
     VideoPlayerFactory m_makePlayer;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/network_provider.h"
 #include "media/file_cache.h"
+#include "state/network_provider.h"
 
 #include <optional>
 
@@ -13,7 +13,8 @@ inline const Provider<std::shared_ptr<FileCache>> fileCacheProvider{
     [](Ref& ref) { return std::make_shared<FileCache>(ref.read(networkAccessManagerProvider)); },
     Lifetime::KeepAlive};
 
-// The cached file of url, or none; a missing file starts its download in the background.
+// The cached file of url, once the cache has it: a missing file is downloaded first (or its
+// download under way joined). None when the download fails or url is not downloadable.
 QCoro::Task<std::optional<QString>> cachedFile(Ref ref, QString url);
 
 inline const Family<QString, FutureProvider<std::optional<QString>>> cachedFileProvider{

@@ -25,20 +25,44 @@ QMediaPlayer& QtPlayerCore::player() {
     if (!QMediaDevices::defaultAudioOutput().isNull())
         m_player->setAudioOutput(m_audio.get());
     m_player->setVideoSink(m_frames.get());
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](auto status) {
-        if (status == QMediaPlayer::InvalidMedia)
-            emit failed(m_player->errorString());
-        else
-            emit statusChanged(status);
-    });
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtPlayerCore::reportStatus);
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit failed(message); });
     connect(m_player.get(), &QMediaPlayer::durationChanged, this, &QtPlayerCore::durationChanged);
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, &QtPlayerCore::positionChanged);
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this,
-            [this](auto state) { emit playingChanged(state == QMediaPlayer::PlayingState); });
+    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &QtPlayerCore::reportState);
     connect(m_frames.get(), &QVideoSink::videoFrameChanged, this, &QtPlayerCore::frameChanged);
     return *m_player;
+}
+
+void QtPlayerCore::reportStatus(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::InvalidMedia) {
+        emit failed(m_player->errorString());
+        return;
+    }
+    if (status == QMediaPlayer::EndOfMedia && m_looping) {
+        // Not from inside the backend's report: a restart there ends again at once. The sink
+        // keeps the last frame until the first one of the next round.
+        QMetaObject::invokeMethod(this, &QtPlayerCore::restartAtEnd, Qt::QueuedConnection);
+        return;
+    }
+    emit statusChanged(status);
+}
+
+void QtPlayerCore::reportState(QMediaPlayer::PlaybackState state) {
+    // The core never stops a player: a stop is the end of the clip, reported just before the
+    // end itself, and a looping clip goes on.
+    if (state == QMediaPlayer::StoppedState && m_looping)
+        return;
+    emit playingChanged(state == QMediaPlayer::PlayingState);
+}
+
+void QtPlayerCore::restartAtEnd() {
+    // Right after a restart the backend may still report the old end; that end restarts again.
+    if (!m_looping || m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
+        return;
+    m_player->setPosition(0);
+    m_player->play();
 }
 
 void QtPlayerCore::load(const QUrl& source) {
@@ -57,8 +81,9 @@ void QtPlayerCore::seek(qint64 ms) {
     player().setPosition(ms);
 }
 
-void QtPlayerCore::setLoops(int loops) {
-    player().setLoops(loops);
+void QtPlayerCore::setLooping(bool looping) {
+    player();
+    m_looping = looping;
 }
 
 void QtPlayerCore::setVolume(float volume) {

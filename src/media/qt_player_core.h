@@ -25,7 +25,9 @@ public:
     void play();
     void pause();
     void seek(qint64 ms);
-    void setLoops(int loops);
+    // Qt 6.4's FFmpeg backend ignores QMediaPlayer::setLoops: a looping core restarts the clip
+    // itself at its end.
+    void setLooping(bool looping);
     void setVolume(float volume);
 
 signals:
@@ -39,10 +41,15 @@ signals:
 private:
     // Made on first use, so on the core's thread.
     QMediaPlayer& player();
+    void reportStatus(QMediaPlayer::MediaStatus status);
+    void reportState(QMediaPlayer::PlaybackState state);
+    // At the end of a looping clip: back to its start, playing.
+    void restartAtEnd();
 
     std::unique_ptr<QAudioOutput> m_audio;
     std::unique_ptr<QVideoSink> m_frames;
     std::unique_ptr<QMediaPlayer> m_player;
+    bool m_looping = false;
 };
 
 } // namespace mh

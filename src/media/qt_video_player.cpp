@@ -75,8 +75,7 @@ void QtVideoPlayer::seek(qint64 ms) {
 }
 
 void QtVideoPlayer::setLooping(bool looping) {
-    const int loops = looping ? QMediaPlayer::Infinite : QMediaPlayer::Once;
-    post([loops](QtPlayerCore& core) { core.setLoops(loops); });
+    post([looping](QtPlayerCore& core) { core.setLooping(looping); });
 }
 
 void QtVideoPlayer::setVolume(double volume) {

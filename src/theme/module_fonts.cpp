@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace mh {
 
@@ -11,7 +12,14 @@ int registerModuleFonts() {
     QString family;
     QDirIterator files(QStringLiteral(":/fonts"), {QStringLiteral("*.otf")}, QDir::Files);
     while (files.hasNext()) {
-        const int id = QFontDatabase::addApplicationFont(files.next());
+        // The font data stays where the resource lies in the binary: no copy of it on the heap.
+        const QResource resource(files.next());
+        const QByteArray data =
+            resource.compressionAlgorithm() != QResource::NoCompression
+                ? resource.uncompressedData()
+                : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          qsizetype(resource.size()));
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0)
             continue;
         ++loaded;

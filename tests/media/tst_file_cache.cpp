@@ -1,6 +1,6 @@
 #include "await_task.h"
-#include "media/cached_video_player_service.h"
 #include "fake_video_player.h"
+#include "media/cached_video_player_service.h"
 #include "media/file_cache_providers.h"
 #include "test_backend.h"
 
@@ -72,9 +72,9 @@ private slots:
         m_dir.reset();
     }
 
-    // Three screens look the same clip up at once while a player streams it and the cache is
-    // asked directly: one request, one file, and the next lookup finds it.
-    void firstLookupGivesNoneAndDownloadsOnceSecondGivesTheFile() {
+    // Three screens look the same clip up at once, a player is asked for and the cache is asked
+    // directly: one request, one file, which every one of them gets once it is stored.
+    void lookupsPlayersAndDownloadsOfAClipShareOneDownload() {
         const QByteArray clip = clipBytes(4 * 1024 * 1024);
         m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"},
                             Delivery::held);
@@ -89,11 +89,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             screens << container.listen(cachedFileProvider(squat),
                                         [](const AsyncValue<std::optional<QString>>&) {});
-        const auto first = container.read(cachedFileProvider(squat));
-        QVERIFY(first.hasValue());
-        QCOMPARE(first.value(), std::nullopt);
-        const auto streamed = awaitTask(service.getControllerForVideo(squat));
-        QCOMPARE(streamed->source(), QUrl(squat));
+        QVERIFY(container.read(cachedFileProvider(squat)).isLoading());
+        auto player = service.getControllerForVideo(squat);
         auto joined = cache->download(squat);
 
         QTRY_COMPARE(m_backend->heldCount(), 1);
@@ -108,6 +105,9 @@ private slots:
         QCOMPARE(QFileInfo(*file).absolutePath(), QDir(m_dir->path()).absolutePath());
         QCOMPARE(contentOf(*file), clip);
         QCOMPARE(filesInCache(), QStringList{QFileInfo(*file).fileName()});
+        QTRY_VERIFY(player.isReady());
+        QCOMPARE(awaitTask(std::move(player))->source(), QUrl::fromLocalFile(*file));
+        QTRY_COMPARE(container.read(cachedFileProvider(squat)).value(), file);
 
         screens.clear();
         settle();

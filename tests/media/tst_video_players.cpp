@@ -1,15 +1,14 @@
-#include "foundation/general_exception.h"
 #include "await_task.h"
 #include "fake_video_player.h"
+#include "foundation/general_exception.h"
 #include "media/qt_video_player.h"
 #include "media/video_player_providers.h"
 #include "test_backend.h"
+#include "test_clip.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
@@ -37,19 +36,6 @@ QString errorText(const PlayerState& state) {
     } catch (...) {
         return QStringLiteral("not a general exception");
     }
-}
-
-// A small looping-clip stand-in: 2.4 s of moving test pattern, the module's own format.
-QString makeClip(const QString& folder) {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return {};
-    const QString path = folder + QStringLiteral("/clip.mp4");
-    QProcess process;
-    process.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25:duration=2.4", "-c:v", "libx264",
-                           "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
-    return process.waitForFinished(60000) && process.exitCode() == 0 ? path : QString();
 }
 
 QByteArray contentOf(const QString& path) {
@@ -105,23 +91,33 @@ private slots:
         m_backend.reset();
     }
 
-    // The first player streams the network URL while the cache fills; the next plays the file.
-    void servicePlaysTheCachedFileElseStreamsAndDownloads() {
+    // The first player waits for the cache's download and plays the file, as every later one
+    // does: the clip is fetched once. A URL the cache cannot fetch goes to the player as it is.
+    void servicePlaysTheCachedFileOnceDownloaded() {
         const QByteArray clip("not really a clip, but bytes all the same");
-        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"});
+        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"},
+                            Delivery::held);
         provideFakes();
         const auto service = m_container->read(videoPlayerRepositoryProvider);
         const QString squat = url("/media/squat.mp4");
+        const QUrl local = QUrl::fromLocalFile(m_cache->filePath(squat));
 
-        const auto streamed = awaitTask(service->getControllerForVideo(squat));
-        QCOMPARE(streamed->source(), QUrl(squat));
-        QVERIFY(!streamed->initialised());
-        QTRY_VERIFY(m_cache->lookup(squat));
+        auto first = service->getControllerForVideo(squat);
+        auto second = service->getControllerForVideo(squat);
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        QVERIFY(!first.isReady());
+        QVERIFY(m_made.isEmpty());
+        m_backend->releaseHeld();
+        QTRY_VERIFY(first.isReady() && second.isReady());
+        QCOMPARE(awaitTask(std::move(first))->source(), local);
+        QCOMPARE(awaitTask(std::move(second))->source(), local);
+        QCOMPARE(contentOf(local.toLocalFile()), clip);
 
-        const auto local = awaitTask(service->getControllerForVideo(squat));
-        QCOMPARE(local->source(), QUrl::fromLocalFile(m_cache->filePath(squat)));
-        QCOMPARE(contentOf(local->source().toLocalFile()), clip);
+        QCOMPARE(awaitTask(service->getControllerForVideo(squat))->source(), local);
         QCOMPARE(m_backend->requests().size(), 1);
+
+        const QUrl file = QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("own.mp4")));
+        QCOMPARE(awaitTask(service->getControllerForVideo(file.toString()))->source(), file);
     }
 
     void serviceFailureIsFailedToLoadVideo_data() {
@@ -164,7 +160,7 @@ private slots:
         auto first = watchPlayer(squat);
         auto second = watchPlayer(squat);
         auto other = watchPlayer(lunge);
-        QCOMPARE(m_made.size(), 2);
+        QTRY_COMPARE(m_made.size(), 2); // after the cache found nothing to download
         QVERIFY(playerState(squat).isLoading());
         QCOMPARE(made(0)->calls(), QStringList{"initialise"});
 
@@ -186,7 +182,7 @@ private slots:
         QVERIFY(!m_container->exists(videoPlayerNotifierProvider(squat)));
 
         auto again = watchPlayer(squat);
-        QCOMPARE(m_made.size(), 3);
+        QTRY_COMPARE(m_made.size(), 3);
         QCOMPARE(made(2)->source(), QUrl(squat));
     }
 
@@ -195,7 +191,7 @@ private slots:
         provideFakes();
         const QString squat = url("/media/squat.mp4");
         auto watcher = watchPlayer(squat);
-        QCOMPARE(m_made.size(), 1);
+        QTRY_COMPARE(m_made.size(), 1);
         watcher.reset();
         settle();
         QVERIFY(m_made.at(0).expired());
@@ -206,6 +202,7 @@ private slots:
         provideFakes();
         const QString squat = url("/media/squat.mp4");
         const auto watcher = watchPlayer(squat);
+        QTRY_COMPARE(m_made.size(), 1);
         made(0)->markFailed(QStringLiteral("Could not open file"));
         QVERIFY(playerState(squat).hasError());
         QCOMPARE(errorText(playerState(squat)), "Could not open file");
@@ -251,6 +248,41 @@ private slots:
         player->seek(1500);
         QTRY_COMPARE(player->position(), 1500);
         awaitTask(player->initialise()); // again: already done
+    }
+
+    // The backend does not loop by itself: a looping 1 s clip still plays after 3 s, reports no
+    // stop at its ends and keeps its last frame in the sink while it restarts.
+    void qtPlayerLoopsAClip() {
+        const QString path = makeClip(m_dir->path(), 1.0);
+        if (path.isEmpty())
+            QSKIP("ffmpeg with libx264 is needed to make a clip");
+        const auto player = QtVideoPlayer::create(QUrl::fromLocalFile(path));
+        QVideoSink sink;
+        player->attachVideoSink(&sink);
+        QObject scope; // the counting ends with the test
+        int emptyFrames = 0;
+        int frames = 0;
+        connect(&sink, &QVideoSink::videoFrameChanged, &scope,
+                [&](const QVideoFrame& frame) { ++(frame.isValid() ? frames : emptyFrames); });
+        auto loading = player->initialise();
+        QTRY_VERIFY_WITH_TIMEOUT(loading.isReady(), 20000);
+        awaitTask(std::move(loading));
+        player->setLooping(true);
+        player->setVolume(0);
+        player->play();
+        QTRY_VERIFY(player->isPlaying());
+        bool stopped = false;
+        connect(player.get(), &VideoPlayer::changed, &scope,
+                [&] { stopped = stopped || !player->isPlaying(); });
+
+        QTest::qWait(3000);
+        QVERIFY(player->isPlaying());
+        QVERIFY(!stopped);
+        QCOMPARE(emptyFrames, 0);
+        QVERIFY2(frames > 50, qPrintable(QString::number(frames))); // 25 a second
+        const int before = frames;
+        QTRY_VERIFY(frames > before + 5);
+        QVERIFY(player->position() < 1000);
     }
 
     // Opening a network clip waits on the server inside the decoder; the screen's thread goes on

@@ -29,11 +29,12 @@ StackView {
 )";
 }
 
-// The shadows drawn in the window: every visible shadow effect, layer effects included.
+// The shadows drawn in the window: every visible shadow, effect or picture.
 int visibleShadows(QQuickItem* item) {
     if (!item->isVisible())
         return 0;
-    int count = QString::fromLatin1(item->metaObject()->className()).startsWith("TavoShadow");
+    const QString type = QString::fromLatin1(item->metaObject()->className());
+    int count = type.startsWith("TavoShadow") || type.startsWith("CastShadow");
     for (QQuickItem* child : item->childItems())
         count += visibleShadows(child);
     return count;

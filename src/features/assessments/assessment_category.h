@@ -3,10 +3,9 @@
 #include "features/assessments/assessment_info.h"
 #include "foundation/record.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
-
-#include <vector>
 
 namespace mh {
 
@@ -16,13 +15,14 @@ struct AssessmentCategory {
     Q_PROPERTY(qint64 id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(qint64 order MEMBER order)
-    Q_PROPERTY(std::vector<mh::AssessmentInfo> assessmentInfos MEMBER assessmentInfos)
+    Q_PROPERTY(QList<mh::AssessmentInfo> assessmentInfos MEMBER assessmentInfos)
 
 public:
     qint64 id = 0;
     QString name;
     qint64 order = 0;
-    std::vector<AssessmentInfo> assessmentInfos;
+    // Implicitly shared: the categories without series all list the same entries, one list.
+    QList<AssessmentInfo> assessmentInfos;
 
     bool operator==(const AssessmentCategory&) const = default;
 

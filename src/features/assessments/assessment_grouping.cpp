@@ -1,31 +1,49 @@
 #include "features/assessments/assessment_grouping.h"
 
 #include <QHash>
-#include <QSet>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace mh {
 
 std::vector<Assessment> markCompleted(std::vector<Assessment> assessments,
                                       const std::vector<UserAssessmentValue>& values) {
-    // One set of answered ids instead of a scan of the values per assessment.
-    QSet<qint64> answered;
-    answered.reserve(qsizetype(values.size()));
-    for (const UserAssessmentValue& value : values)
-        answered.insert(value.assessmentId);
-
-    for (Assessment& assessment : assessments)
-        assessment.isCompleted = answered.contains(assessment.id);
+    // The assessments' positions by id, probed by every value: a table the size of the list,
+    // which stays in the cache better than one of all the values, and the marks in a compact
+    // array of their own, so that a value reads no assessment. Ids may repeat: each position
+    // links to the previous one of its id.
+    constexpr size_t none = std::numeric_limits<size_t>::max();
+    QHash<qint64, size_t> lastOfId;
+    lastOfId.reserve(qsizetype(assessments.size()));
+    std::vector<size_t> previousOfId(assessments.size(), none);
+    for (size_t i = 0; i < assessments.size(); ++i) {
+        const auto found = lastOfId.find(assessments[i].id);
+        if (found == lastOfId.end())
+            lastOfId.insert(assessments[i].id, i);
+        else
+            previousOfId[i] = std::exchange(*found, i);
+    }
+    std::vector<char> answered(assessments.size(), 0);
+    for (const UserAssessmentValue& value : values) {
+        const auto found = lastOfId.constFind(value.assessmentId);
+        if (found == lastOfId.cend() || answered[*found])
+            continue;
+        for (size_t i = *found; i != none; i = previousOfId[i])
+            answered[i] = 1;
+    }
+    for (size_t i = 0; i < assessments.size(); ++i)
+        assessments[i].isCompleted = answered[i];
     return assessments;
 }
 
 namespace {
 
-std::vector<AssessmentInfo> singleEntries(const std::vector<Assessment>& assessments,
-                                          bool withThumbnailOnly) {
-    std::vector<AssessmentInfo> entries;
-    entries.reserve(assessments.size());
+QList<AssessmentInfo> singleEntries(const std::vector<Assessment>& assessments,
+                                    bool withThumbnailOnly) {
+    QList<AssessmentInfo> entries;
+    entries.reserve(qsizetype(assessments.size()));
     for (const Assessment& assessment : assessments) {
         if (!withThumbnailOnly || !assessment.assessmentThumbnail.isEmpty())
             entries.push_back(AssessmentInfo::forAssessment(assessment));
@@ -36,40 +54,56 @@ std::vector<AssessmentInfo> singleEntries(const std::vector<Assessment>& assessm
 } // namespace
 
 std::vector<AssessmentCategory>
-groupAssessments(const std::vector<Assessment>& flagged,
+groupAssessments(std::vector<Assessment> flagged,
                  const std::vector<wire::AssessmentCategory>& wireCategories) {
     if (wireCategories.empty())
         return {AssessmentCategory{.assessmentInfos = singleEntries(flagged, false)}};
 
-    // Positions in flagged per series id, in flagged order: one pass instead of one per series.
-    QHash<qint64, std::vector<size_t>> membersBySeries;
-    for (size_t i = 0; i < flagged.size(); ++i) {
-        if (flagged[i].assessmentSeriesId)
-            membersBySeries[*flagged[i].assessmentSeriesId].push_back(i);
+    // Every category without series lists the same entries: built once, before the members
+    // move out of flagged, and shared.
+    const bool anyWithoutSeries =
+        std::any_of(wireCategories.begin(), wireCategories.end(),
+                    [](const wire::AssessmentCategory& c) { return c.assessmentSeries.empty(); });
+    const QList<AssessmentInfo> withThumbnail =
+        anyWithoutSeries ? singleEntries(flagged, true) : QList<AssessmentInfo>();
+
+    // The members of each series, in flagged order: one pass instead of one per series. Each
+    // assessment has one series, so it moves into its members, and the members move into the
+    // series' last entry (a series that several categories list is copied for the others).
+    QHash<qint64, std::vector<Assessment>> membersBySeries;
+    QHash<qint64, size_t> memberCounts;
+    for (const Assessment& assessment : flagged) {
+        if (const auto series = assessment.assessmentSeriesId)
+            ++memberCounts[*series];
     }
-    // Every category without series lists the same entries: built once.
-    std::optional<std::vector<AssessmentInfo>> withThumbnail;
+    for (Assessment& assessment : flagged) {
+        if (const auto series = assessment.assessmentSeriesId) {
+            std::vector<Assessment>& members = membersBySeries[*series];
+            if (members.empty())
+                members.reserve(memberCounts.value(*series));
+            members.push_back(std::move(assessment));
+        }
+    }
+    QHash<qint64, int> usesLeft;
+    for (const wire::AssessmentCategory& wireCategory : wireCategories) {
+        for (const AssessmentSerie& serie : wireCategory.assessmentSeries)
+            ++usesLeft[serie.id];
+    }
+    const auto membersOf = [&](qint64 series) {
+        return --usesLeft[series] == 0 ? membersBySeries.take(series)
+                                       : membersBySeries.value(series);
+    };
 
     std::vector<AssessmentCategory> categories;
     categories.reserve(wireCategories.size());
     for (const wire::AssessmentCategory& wireCategory : wireCategories) {
-        std::vector<AssessmentInfo> entries;
+        QList<AssessmentInfo> entries;
         if (wireCategory.assessmentSeries.empty()) {
-            if (!withThumbnail)
-                withThumbnail = singleEntries(flagged, true);
-            entries = *withThumbnail;
+            entries = withThumbnail;
         } else {
-            entries.reserve(wireCategory.assessmentSeries.size());
-            for (const AssessmentSerie& serie : wireCategory.assessmentSeries) {
-                std::vector<Assessment> members;
-                const auto found = membersBySeries.constFind(serie.id);
-                if (found != membersBySeries.cend()) {
-                    members.reserve(found->size());
-                    for (size_t i : *found)
-                        members.push_back(flagged[i]);
-                }
-                entries.push_back(AssessmentInfo::forSeries(serie, std::move(members)));
-            }
+            entries.reserve(qsizetype(wireCategory.assessmentSeries.size()));
+            for (const AssessmentSerie& serie : wireCategory.assessmentSeries)
+                entries.push_back(AssessmentInfo::forSeries(serie, membersOf(serie.id)));
         }
         categories.push_back({.id = wireCategory.id,
                               .name = wireCategory.name,

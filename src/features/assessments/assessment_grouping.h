@@ -21,8 +21,9 @@ std::vector<Assessment> markCompleted(std::vector<Assessment> assessments,
 // members are the flagged assessments of that series id, none needed); a category without series
 // gets one entry per flagged assessment with a thumbnail, whatever its category id. No wire
 // categories at all give one fallback category of every flagged assessment. Nothing is sorted.
+// Takes the list by value, as markCompleted does: the members of the series move out of it.
 std::vector<AssessmentCategory>
-groupAssessments(const std::vector<Assessment>& flagged,
+groupAssessments(std::vector<Assessment> flagged,
                  const std::vector<wire::AssessmentCategory>& wireCategories);
 
 } // namespace mh

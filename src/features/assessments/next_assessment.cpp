@@ -6,7 +6,7 @@ std::optional<qint64> nextAssessmentId(const std::vector<AssessmentCategory>& ca
                                        qint64 assessmentId) {
     for (const AssessmentCategory& category : categories) {
         const auto& infos = category.assessmentInfos;
-        for (size_t i = 0; i < infos.size(); ++i) {
+        for (qsizetype i = 0; i < infos.size(); ++i) {
             if (infos[i].assessmentId != assessmentId)
                 continue;
             if (i + 1 == infos.size())

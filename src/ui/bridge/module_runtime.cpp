@@ -1,6 +1,8 @@
 #include "ui/bridge/module_runtime.h"
 
 #include "ui/bridge/cached_image_provider.h"
+#include "ui/bridge/shadow_image_provider.h"
+#include "ui/bridge/tinted_icon_provider.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -29,6 +31,9 @@ void ModuleRuntime::install(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QString::fromLatin1(CachedImageProvider::kName),
                             new CachedImageProvider(this));
+    engine.addImageProvider(QString::fromLatin1(ShadowImageProvider::kName),
+                            new ShadowImageProvider);
+    engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kName), new TintedIconProvider);
     engine.setProperty(kRuntimeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
 }
 

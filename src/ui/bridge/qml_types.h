@@ -61,6 +61,14 @@ MH_QML_RECORD(AppConfiguration, appConfiguration)
 
 #undef MH_QML_RECORD
 
+// The rows of a category share one list between categories.
+struct AssessmentInfoQList {
+    Q_GADGET
+    QML_FOREIGN(QList<mh::AssessmentInfo>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(mh::AssessmentInfo)
+};
+
 namespace FormSubmissionStatusType {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(mh::FormSubmissionStatusEnum)

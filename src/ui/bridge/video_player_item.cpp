@@ -84,6 +84,12 @@ void VideoPlayerItem::scheduleRebind() {
 }
 
 void VideoPlayerItem::release() {
+    if (m_ownViews) {
+        m_ownViews->disconnect(this);
+        if (!m_ownUrl.isEmpty())
+            m_ownViews->remove(std::exchange(m_ownUrl, QString()));
+    }
+    m_pausedForOwn = false;
     usePlayer(nullptr);
     // The holder goes after the player it handed out.
     m_subscription.reset();
@@ -98,7 +104,10 @@ void VideoPlayerItem::rebind() {
     if (!m_url.isEmpty()) {
         try {
             m_container = &ModuleRuntime::of(this).container();
+            m_ownViews = m_container->read(ownPlayerViewsProvider);
             if (m_mode == Mode::FileRoad) {
+                m_ownUrl = m_url;
+                m_ownViews->add(m_ownUrl);
                 const auto holder = cachedFileProvider(m_url);
                 const auto node = m_container->node(holder);
                 m_onChange = [this, node] {
@@ -121,8 +130,11 @@ void VideoPlayerItem::rebind() {
                     m_loading = state.isLoading();
                     m_hasError = state.hasError();
                     usePlayer(state.hasValue() && !m_hasError ? state.value() : nullptr);
+                    followOwnViews(m_url);
                     emit changed();
                 };
+                connect(m_ownViews.get(), &OwnPlayerViews::changed, this,
+                        &VideoPlayerItem::followOwnViews);
                 m_subscription = m_container->subscribe(holder, [this] { m_onChange(); });
             }
             m_onChange();
@@ -154,6 +166,19 @@ void VideoPlayerItem::makeOwnPlayer() {
     }
 }
 
+void VideoPlayerItem::followOwnViews(const QString& url) {
+    if (url != m_url || !m_player)
+        return;
+    const bool pause = m_ownViews->shows(url);
+    if (pause == m_pausedForOwn)
+        return;
+    m_pausedForOwn = pause;
+    if (pause)
+        m_player->pause();
+    else
+        m_player->play();
+}
+
 void VideoPlayerItem::usePlayer(std::shared_ptr<VideoPlayer> player) {
     if (player == m_player)
         return;
@@ -163,6 +188,7 @@ void VideoPlayerItem::usePlayer(std::shared_ptr<VideoPlayer> player) {
             m_player->detachVideoSink(m_sink);
     }
     m_player = std::move(player);
+    m_pausedForOwn = false; // a new player comes playing
     if (m_player) {
         connect(m_player.get(), &VideoPlayer::changed, this, &VideoPlayerItem::changed);
         if (m_sink)

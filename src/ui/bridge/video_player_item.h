@@ -2,6 +2,7 @@
 
 #include "media/video_player.h"
 #include "state/state.h"
+#include "ui/bridge/own_player_views.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,12 +14,13 @@ namespace mh {
 
 // A view's handle on a video player, shown through a VideoOutput:
 //   VideoPlayerItem { url: ...; videoSink: output.videoSink }
-// FileRoad: looks the URL up in the file cache (through cachedFileProvider, which starts the
-// download of a missing clip), then makes a player of the view's own on the cached file or the
-// URL: looping, initialising and playing at once (without autoPlay: paused, showing the frame at
-// its position), at its own volume; released with the view. SharedNotifier: the ready, silent,
-// looping player that every view of the URL shares through videoPlayerNotifierProvider. Either way
-// the holder lives while the item does.
+// FileRoad: waits for the cached file of the URL (through cachedFileProvider, which downloads a
+// missing clip first, so that the clip is fetched once), then makes a player of the view's own on
+// that file (on the URL itself only when the cache cannot fetch it): looping, initialising and
+// playing at once (without autoPlay: paused, showing the frame at its position), at its own
+// volume; released with the view. SharedNotifier: the ready, silent, looping player that every
+// view of the URL shares through videoPlayerNotifierProvider; it pauses while a FileRoad view
+// shows the same URL (OwnPlayerViews). Either way the holder lives while the item does.
 class VideoPlayerItem : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -53,12 +55,13 @@ public:
     QObject* videoSink() const { return m_sink; }
     void setVideoSink(QObject* sink);
 
-    // The cache lookup (FileRoad) or the shared player (SharedNotifier) is on its way.
+    // The cached file, downloaded first when missing (FileRoad), or the shared player
+    // (SharedNotifier) is on its way.
     bool loading() const { return m_loading; }
     // The lookup or the shared player failed. A clip that the view's own player cannot load
     // shows no error: it just never becomes initialised.
     bool hasError() const { return m_hasError; }
-    // The local file the lookup found; empty when the clip streams from the network.
+    // The local file the clip plays from; empty when the cache could not fetch it.
     QString cachedFile() const { return m_cachedFile; }
     bool initialised() const { return m_player && m_player->initialised(); }
     bool playing() const { return m_player && m_player->isPlaying(); }
@@ -85,6 +88,8 @@ private:
     void release();
     void makeOwnPlayer();
     void usePlayer(std::shared_ptr<VideoPlayer> player);
+    // A shared player pauses while a view of its own shows the URL, and plays again after.
+    void followOwnViews(const QString& url);
 
     Mode m_mode = Mode::FileRoad;
     QString m_url;
@@ -96,6 +101,9 @@ private:
     SubscriptionHandle m_subscription;
     std::function<void()> m_onChange; // reads the watched holder
     std::shared_ptr<VideoPlayer> m_player;
+    std::shared_ptr<OwnPlayerViews> m_ownViews;
+    QString m_ownUrl; // the URL this FileRoad view counts in m_ownViews
+    bool m_pausedForOwn = false;
     QString m_cachedFile;
     bool m_loading = false;
     bool m_hasError = false;

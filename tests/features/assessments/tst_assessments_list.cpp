@@ -22,7 +22,7 @@ AssessmentInfo series(qint64 id, bool completed = false) {
     return {.id = id, .isCompleted = completed, .assessmentSeriesId = id};
 }
 
-AssessmentCategory category(qint64 id, std::vector<AssessmentInfo> infos) {
+AssessmentCategory category(qint64 id, QList<AssessmentInfo> infos) {
     return {.id = id, .assessmentInfos = std::move(infos)};
 }
 

@@ -1,8 +1,12 @@
 #include "fake_video_player.h"
+#include "media/qt_video_player.h"
 #include "media/video_player_providers.h"
 #include "module_fixture.h"
 #include "test_backend.h"
+#include "test_clip.h"
+#include "ui/bridge/video_player_item.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QStyleHints>
@@ -51,6 +55,7 @@ class TestVideoViews : public QObject {
     std::unique_ptr<ModuleFixture> m_module;
     QList<std::weak_ptr<FakeVideoPlayer>> m_made;
     bool m_factoryFails = false;
+    bool m_realPlayers = false;
 
     QString url(const QString& path) const { return m_backend->baseUrl() + path; }
     std::shared_ptr<FakeVideoPlayer> made(int index) const { return m_made.at(index).lock(); }
@@ -66,11 +71,14 @@ private slots:
         m_module = std::make_unique<ModuleFixture>();
         m_made.clear();
         m_factoryFails = false;
+        m_realPlayers = false;
         m_module->container.provide(fileCacheProvider, m_cache);
         m_module->container.provide(videoPlayerFactoryProvider,
                                     [this](const QUrl& source) -> std::shared_ptr<VideoPlayer> {
                                         if (m_factoryFails)
                                             throw std::runtime_error("no decoder");
+                                        if (m_realPlayers)
+                                            return QtVideoPlayer::create(source);
                                         auto player = std::make_shared<FakeVideoPlayer>(source);
                                         m_made << player;
                                         return player;
@@ -83,28 +91,28 @@ private slots:
         m_backend.reset();
     }
 
-    // The first showing streams from the network while the cache fills and keeps the clip's
-    // volume; the next showing plays the cached file.
-    void cachedVideoPlayerStreamsFirstThenPlaysTheCachedFile() {
+    // The first showing waits for the cache's download, with the loading skeleton, and plays
+    // the file at the clip's volume; the next showing plays the same file.
+    void cachedVideoPlayerWaitsForTheDownloadThenPlaysTheFile() {
         m_backend->setReply("GET", "/media/squat.mp4", {.body = "clip", .contentType = "video/mp4"},
                             Delivery::held);
         const QString squat = url("/media/squat.mp4");
+        const QUrl local = QUrl::fromLocalFile(m_cache->filePath(squat));
         const QByteArray view =
             "CachedVideoPlayer { width: 300; height: 300; url: \"" + squat.toUtf8() + "\" }";
         QVERIFY(show(view));
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        QVERIFY(shows("videoLoading"));
+        QVERIFY(m_made.isEmpty());
+
+        m_backend->releaseHeld();
         QTRY_COMPARE(m_made.size(), 1);
-        QCOMPARE(made(0)->source(), QUrl(squat));
+        QCOMPARE(made(0)->source(), local);
         QCOMPARE(made(0)->calls(), (QStringList{"attach", "looping on", "initialise", "play"}));
         QVERIFY(shows("videoLoading"));
-        QVERIFY(!shows("tavoVideoPlayerOutput"));
-
         made(0)->markInitialised(4000);
         QTRY_VERIFY(shows("tavoVideoPlayerOutput"));
         QVERIFY(!shows("videoLoading"));
-
-        QTRY_COMPARE(m_backend->heldCount(), 1);
-        m_backend->releaseHeld();
-        QTRY_VERIFY(m_cache->lookup(squat));
 
         // The view goes, and with it its player and the lookup; the next view looks up afresh.
         QVERIFY(show("Item {}"));
@@ -113,9 +121,82 @@ private slots:
         QVERIFY(!m_module->container.exists(cachedFileProvider(squat)));
         QVERIFY(show(view));
         QTRY_COMPARE(m_made.size(), 2);
-        QCOMPARE(made(1)->source(), QUrl::fromLocalFile(m_cache->filePath(squat)));
+        QCOMPARE(made(1)->source(), local);
         QCOMPARE(m_backend->requests().size(), 1);
         QVERIFY(!made(1)->calls().join(' ').contains("volume"));
+    }
+
+    // Real players on a real clip over loopback: the widget's shared player and a view's own
+    // player of the same clip, shown, gone and shown again, one of them first and then the
+    // other, fetch it once between them, and both play the cached file.
+    void oneRequestPerClipWhoeverAsksFirst_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("shared first") << "CachedVideoPlayerWidget"
+                                      << "CachedVideoPlayer";
+        QTest::newRow("own first") << "CachedVideoPlayer"
+                                   << "CachedVideoPlayerWidget";
+    }
+
+    void oneRequestPerClipWhoeverAsksFirst() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString path = makeClip(m_dir->path());
+        if (path.isEmpty())
+            QSKIP("ffmpeg with libx264 is needed to make a clip");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_backend->setReply("GET", "/media/clip.mp4",
+                            {.body = file.readAll(), .contentType = "video/mp4"});
+        m_realPlayers = true;
+        const QByteArray clip = url("/media/clip.mp4").toUtf8();
+        const QUrl local = QUrl::fromLocalFile(m_cache->filePath(QString::fromUtf8(clip)));
+        const auto view = [&](const QString& type) {
+            return type.toUtf8() + " { width: 300; height: 300; url: \"" + clip + "\" }";
+        };
+        const QStringList order{first, second, first, second};
+        for (const QString& type : order) {
+            QQuickItem* root = show("Column { " + view(type) + " " + view(type) + " }");
+            QVERIFY(root);
+            const auto players = root->findChildren<VideoPlayerItem*>();
+            QCOMPARE(players.size(), 2);
+            for (VideoPlayerItem* player : players) {
+                QTRY_VERIFY_WITH_TIMEOUT(player->initialised(), 20000);
+                QCOMPARE(player->source(), local);
+            }
+            QVERIFY(show("Item {}"));
+            settle();
+        }
+        QCOMPARE(m_backend->requests().size(), 1);
+    }
+
+    // While a view of its own shows the clip (the information sheet), the shared player of the
+    // same URL behind it (the page's inline clip) pauses; it plays again once the view goes.
+    void sharedPlayerPausesWhileAViewOfItsOwnShowsTheClip() {
+        m_backend->setReply("GET", "/media/squat.mp4",
+                            {.body = "clip", .contentType = "video/mp4"});
+        const QByteArray squat = url("/media/squat.mp4").toUtf8();
+        QQuickItem* root =
+            show("Column { property bool sheet: false\n"
+                 "CachedVideoPlayerWidget { width: 375; url: \"" +
+                 squat +
+                 "\" }\n"
+                 "CachedVideoPlayer { width: 300; height: 300; url: parent.sheet ? \"" +
+                 squat + "\" : \"\" } }");
+        QVERIFY(root);
+        QTRY_COMPARE(m_made.size(), 1);
+        made(0)->markInitialised(4000);
+        QTRY_VERIFY(made(0)->isPlaying());
+
+        root->setProperty("sheet", true);
+        QTRY_COMPARE(m_made.size(), 2);
+        QVERIFY(!made(0)->isPlaying());
+        QVERIFY(made(1)->isPlaying());
+
+        root->setProperty("sheet", false);
+        QTRY_VERIFY(made(0)->isPlaying());
+        settle();
+        QVERIFY(m_made.at(1).expired());
     }
 
     // Without autoPlay the clip is never started; paused, it shows the frame at its position.
@@ -143,7 +224,7 @@ private slots:
         QVERIFY(show("Column { CachedVideoPlayerWidget { width: 375; url: \"" + squat +
                      "\" } CachedVideoPlayerWidget { width: 375; height: 200; url: \"" + squat +
                      "\" } }"));
-        QCOMPARE(m_made.size(), 1);
+        QTRY_COMPARE(m_made.size(), 1);
         QCOMPARE(m_module->findAll("cachedVideoPlayerWidgetLoading").size(), 2);
         QCOMPARE(m_module->findAll("cachedVideoPlayerWidgetLoading").first()->height() > 0, true);
 
@@ -164,6 +245,7 @@ private slots:
     void cachedVideoPlayerWidgetShowsEmptyVideoOnError() {
         QVERIFY(show("CachedVideoPlayerWidget { width: 375; url: \"" +
                      url("/media/squat.mp4").toUtf8() + "\" }"));
+        QTRY_COMPARE(m_made.size(), 1);
         made(0)->markFailed(QStringLiteral("Could not open file"));
         QTRY_VERIFY(m_module->showsText("No video found for this exercise"));
         QVERIFY(!shows("cachedVideoPlayerWidgetLoading"));

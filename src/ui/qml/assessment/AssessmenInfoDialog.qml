@@ -77,10 +77,18 @@ Popup {
             anchors.fill: parent
             clip: true
 
+            // Rounded corners over a square body, which needs no blending.
             Rectangle {
                 width: parent.width
-                height: parent.height + radius
+                height: 2 * radius
                 radius: Theme.mediumRadius
+                color: "white"
+            }
+
+            Rectangle {
+                y: Theme.mediumRadius
+                width: parent.width
+                height: Math.max(0, parent.height - y)
                 color: "white"
             }
 

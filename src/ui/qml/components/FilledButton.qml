@@ -17,8 +17,10 @@ Button {
 
     background: Rectangle {
         color: button.enabled ? button.color : "#1F000000"
-        layer.enabled: button.enabled && Theme.filledButtonElevation > 0
-        layer.effect: TavoShadow {
+
+        CastShadow {
+            z: -1 // under the button's face
+            visible: button.enabled && Theme.filledButtonElevation > 0
             shadow: ({
                     "color": "#3D000000",
                     "x": 0,

@@ -25,9 +25,10 @@ Rectangle {
             height: 16
             width: 46
             source: "qrc:/assets/tavo_logo_small.png"
+            sourceSize.width: width * Screen.devicePixelRatio
+            sourceSize.height: height * Screen.devicePixelRatio
             fillMode: Image.PreserveAspectFit
             smooth: true
-            mipmap: true
         }
     }
 }

@@ -11,21 +11,11 @@ Item {
     property alias radius: face.radius
     default property alias content: face.data
 
-    // The shadow's shape: the effect draws it with its shadow, under the face.
-    Rectangle {
-        id: shape
-
-        anchors.fill: parent
-        radius: face.radius
-        color: face.color
-        visible: false
-    }
-
-    TavoShadow {
-        anchors.fill: shape
-        source: shape
-        shadow: box.shadow ?? Theme.cardShadow
+    CastShadow {
         visible: box.shadow !== null && !Theme.hideDropShadow
+        shadow: box.shadow ?? Theme.cardShadow
+        radius: face.radius
+        shapeColor: face.color
     }
 
     Rectangle {

@@ -25,14 +25,27 @@ Item {
         color: scaffold.backgroundColor
     }
 
-    // Taller than the page by its radius, so that only the top corners show rounded.
-    Rectangle {
+    // Rounded top corners over a square body: only the corners need blending, and the opaque
+    // body hides what lies under it without being blended on every frame.
+    Item {
         objectName: "scaffoldPanel"
         y: scaffold.panelTop
         width: scaffold.width
-        height: Math.max(0, scaffold.height - scaffold.panelTop) + radius
-        radius: Theme.mediumRadius
-        color: "white"
+        height: Math.max(0, scaffold.height - scaffold.panelTop)
+
+        Rectangle {
+            width: parent.width
+            height: Math.min(parent.height, 2 * radius)
+            radius: Theme.mediumRadius
+            color: "white"
+        }
+
+        Rectangle {
+            y: Theme.mediumRadius
+            width: parent.width
+            height: Math.max(0, parent.height - y)
+            color: "white"
+        }
     }
 
     Item {

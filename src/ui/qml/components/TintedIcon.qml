@@ -1,9 +1,9 @@
 import QtQuick
 import MovementHealth
-import Qt5Compat.GraphicalEffects
 
-// A single-colour SVG asset drawn in `color`, rasterised at the screen's pixel density so that
-// it stays sharp.
+// A single-colour SVG asset of the module drawn in `color`, rasterised at the screen's pixel
+// density so that it stays sharp. The picture comes tinted (TintedIconProvider): the colour
+// replaces the icon's own and keeps its alpha; the colour's alpha becomes the icon's opacity.
 Item {
     id: icon
 
@@ -14,23 +14,12 @@ Item {
     implicitHeight: 24
 
     Image {
-        id: image
-
         anchors.fill: parent
-        source: icon.source
+        source: String(icon.source) === "" ? "" : "image://tinted/" + String(Qt.rgba(icon.color.r, icon.color.g, icon.color.b, 1)).replace("#", "") + "/" + icon.source
         sourceSize.width: icon.width * Screen.devicePixelRatio
         sourceSize.height: icon.height * Screen.devicePixelRatio
         fillMode: Image.PreserveAspectFit
         smooth: true
-        visible: false
-    }
-
-    // The overlay replaces the colour and keeps the icon's own alpha; the colour's alpha
-    // becomes the icon's opacity.
-    ColorOverlay {
-        anchors.fill: image
-        source: image
-        color: Qt.rgba(icon.color.r, icon.color.g, icon.color.b, 1)
         opacity: icon.color.a
     }
 }

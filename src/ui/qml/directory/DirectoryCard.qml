@@ -1,6 +1,5 @@
 import QtQuick
 import MovementHealth
-import Qt5Compat.GraphicalEffects
 
 // A large picture card of the directory; a press lights it in its feature's colour.
 Item {
@@ -23,6 +22,8 @@ Item {
     }
 
     Rectangle {
+        id: pressLight
+
         anchors.fill: parent
         radius: Theme.smallRadius
         color: card.featureColor
@@ -36,21 +37,31 @@ Item {
     }
 
     Image {
+        id: picture
+
         anchors.centerIn: parent
         width: 200
         height: 200
         source: card.picture
+        // Decoded at the size it is shown, so that it needs no mipmaps.
+        sourceSize.width: width * Screen.devicePixelRatio
+        sourceSize.height: height * Screen.devicePixelRatio
         fillMode: Image.PreserveAspectCrop
         smooth: true
-        mipmap: true
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: 200
-                height: 200
-                radius: Theme.smallRadius
-            }
-        }
+    }
+
+    // Rounds the picture's corners without a mask pass: a ring in the card's colour (lit as the
+    // card is) whose inner edge is the rounded outline.
+    Rectangle {
+        readonly property real ring: Math.ceil(Theme.smallRadius / 2)
+
+        anchors.centerIn: picture
+        width: picture.width + 2 * ring
+        height: picture.height + 2 * ring
+        radius: Theme.smallRadius + ring
+        color: "transparent"
+        border.width: ring
+        border.color: Qt.tint("white", Qt.rgba(card.featureColor.r, card.featureColor.g, card.featureColor.b, pressLight.opacity))
     }
 
     TapHandler {

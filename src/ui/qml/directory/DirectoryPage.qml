@@ -26,6 +26,16 @@ Page {
         height: 56
         z: 1
 
+        CastShadow {
+            visible: !Theme.hideDropShadow
+            shadow: ({
+                    "color": "#40000000",
+                    "x": 0,
+                    "y": 2,
+                    "blur": 4
+                })
+        }
+
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
@@ -38,15 +48,6 @@ Page {
                     position: 1
                     color: Theme.assessments
                 }
-            }
-            layer.enabled: !Theme.hideDropShadow
-            layer.effect: TavoShadow {
-                shadow: ({
-                        "color": "#40000000",
-                        "x": 0,
-                        "y": 2,
-                        "blur": 4
-                    })
             }
         }
 

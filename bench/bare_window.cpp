@@ -1,0 +1,47 @@
+// The yardstick of the start-up and playback benchmarks: a bare Qt Quick window of the module's
+// size, white, with nothing in it, or playing one clip in a 300 x 300 view as the module's
+// information sheet does. It takes the module shell's --probe option.
+
+#include "app/frame_probe.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // as the module
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption probe(QStringLiteral("probe"),
+                                   QStringLiteral("As the module shell's --probe."),
+                                   QStringLiteral("WARMUP_MS[,MEASURE_MS]"));
+    const QCommandLineOption clip(QStringLiteral("clip"),
+                                  QStringLiteral("Play FILE, looping and silent."),
+                                  QStringLiteral("FILE"));
+    parser.addOptions({probe, clip});
+    parser.process(app);
+
+    int warmupMs = 0;
+    int measureMs = 0;
+    if (parser.isSet(probe) && !mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
+        std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+        return 2;
+    }
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties(
+        {{QStringLiteral("clip"),
+          parser.isSet(clip) ? QUrl::fromLocalFile(parser.value(clip)) : QUrl()}});
+    engine.load(QUrl(parser.isSet(clip) ? QStringLiteral("qrc:/bench/BareVideoWindow.qml")
+                                        : QStringLiteral("qrc:/bench/BareWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (parser.isSet(probe))
+        new mh::FrameProbe(window, warmupMs, measureMs);
+    return app.exec();
+}

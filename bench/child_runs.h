@@ -1,0 +1,42 @@
+#pragma once
+
+// Runs of a benchmark's child programs (the module shell and the bare window) with their
+// --probe reports, and the small statistics over them.
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace mh::bench {
+
+// What one run reported; the measured fields are set only for runs with a measure time.
+struct ProbeReport {
+    double firstFrameMs = 0; // from the start of the process
+    qint64 frames = 0;
+    qint64 cpuMs = 0;
+    qint64 wallMs = 0;
+    qint64 peakRssKb = 0;
+
+    double cpuPercent() const { return wallMs > 0 ? 100.0 * double(cpuMs) / double(wallMs) : 0; }
+    double fps() const { return wallMs > 0 ? 1000.0 * double(frames) / double(wallMs) : 0; }
+};
+
+// The environment of every child: software OpenGL, a cache folder of the benchmark's own and
+// the media backend's chatter off.
+QProcessEnvironment childEnvironment(const QString& cacheFolder);
+
+// Runs program with arguments until it exits (the event loop runs meanwhile, so that an
+// in-process backend answers); none when it failed, with why on standard error.
+std::optional<ProbeReport> runProbe(const QString& program, const QStringList& arguments,
+                                    const QProcessEnvironment& environment, int timeoutMs);
+
+double median(std::vector<double> values);
+
+// "--runs N" and the like from the benchmark's own arguments, else fallback.
+int intArgument(const QStringList& arguments, const QString& name, int fallback);
+QString textArgument(const QStringList& arguments, const QString& name, const QString& fallback);
+
+} // namespace mh::bench
