@@ -274,7 +274,7 @@ Item {
     Watch { id: twelve; provider: "getAssessmentProvider"; argument: 12 }
     Loader {
         anchors.fill: parent
-        active: twelve.value !== undefined
+        active: twelve.hasValue
         sourceComponent: AssessmentContent {
             assessment: twelve.value
             handsValuesOver: true
