@@ -350,6 +350,19 @@ private slots:
         QCOMPARE(f.completed(), 0);
     }
 
+    // The page is reached only with a loaded workout; without one it shows the error.
+    void failedLoadIsTheSessionsError() {
+        SessionFixture f;
+        f.backend.setReply("GET", templateWorkoutPath(3), refusal());
+        f.container.notifier(selectedWorkoutIdProvider).select(3);
+        const Watcher loader(f.container, buildrSessionLoadingControllerProvider);
+        f.clock->advance(BuildrSessionLoadingController::waitMs);
+        QVERIFY(f.settled(buildrSessionLoadingControllerProvider).hasError());
+        f.openSession();
+        QVERIFY_THROWS_EXCEPTION(std::exception, f.state());
+        QVERIFY(!f.keepAwake->held());
+    }
+
     void laterLoadsDoNotReachARunningSession() {
         SessionFixture f;
         f.load(abBlocks());
