@@ -12,7 +12,7 @@ ExercisePlayback::ExercisePlayback(PlaybackExercise exercise, PlaybackParts part
     , m_parts(std::move(parts))
     , m_video(m_parts.video)
     , m_audio(*m_parts.audio)
-    , m_timer(m_parts.clock, m_exercise.durationSeconds * 1000) {
+    , m_timer(m_parts.clock, (m_exercise.durationSeconds + m_exercise.extraSeconds) * 1000) {
     connect(&m_timer, &CountdownTimer::remainingSecondsChanged, this,
             &ExercisePlayback::secondsReported);
     connect(&m_timer, &CountdownTimer::runningChanged, this, [this](bool running) {
@@ -33,6 +33,8 @@ ExercisePlayback::~ExercisePlayback() {
 void ExercisePlayback::start() {
     m_video->setLooping(true);
     initialiseAndPlay();
+    if (m_exercise.countsBeforeClip)
+        playTimerVideo();
 }
 
 QCoro::Task<> ExercisePlayback::initialiseAndPlay() {
@@ -47,8 +49,9 @@ QCoro::Task<> ExercisePlayback::initialiseAndPlay() {
         co_return;
     initAudio();
     playTimerVideo();
-    // The first value of the count-down is one of its reports too.
-    secondsReported(m_timer.remainingSeconds());
+    // The first value of the count-down is one of its reports too, unless it ran before.
+    if (!m_exercise.countsBeforeClip)
+        secondsReported(m_timer.remainingSeconds());
     if (!m_started) {
         m_started = true;
         emit started();
@@ -57,6 +60,7 @@ QCoro::Task<> ExercisePlayback::initialiseAndPlay() {
 
 void ExercisePlayback::initAudio() {
     // Desktop audio has no session to configure for speech; the output stands ready already.
+    m_audioReady = true;
     setInitialPlaylist();
 }
 
@@ -72,7 +76,7 @@ void ExercisePlayback::setInitialPlaylist() {
 void ExercisePlayback::playTimerVideo(bool restart) {
     m_timer.start();
     m_video->play();
-    if (restart)
+    if (restart && m_audioReady)
         setInitialPlaylist();
     m_audio.play();
     emit changed();
@@ -90,7 +94,7 @@ void ExercisePlayback::restartExercise() {
     m_timer.reset();
     m_video->seek(0);
     m_audio.seekToItem(0);
-    playTimerVideo();
+    playTimerVideo(m_exercise.requeueOnRestart);
 }
 
 void ExercisePlayback::skipToNext() {
@@ -142,7 +146,7 @@ void ExercisePlayback::secondsReported(int seconds) {
 }
 
 void ExercisePlayback::addTimingSound(const QUrl& sound) {
-    if (!m_parts.audioSettings().timingCues)
+    if (!m_audioReady || !m_parts.audioSettings().timingCues)
         return;
     m_audio.append(sound);
     m_audio.seekToItem(m_audio.count() - 1);

@@ -22,6 +22,12 @@ struct PlaybackExercise {
     qint64 durationSeconds = 0;
     QUrl audioName; // the spoken name; empty when there is none
     QUrl formTips;  // the spoken form tips; empty when there is none
+    // Where guided sessions differ: the count-down runs this many seconds past the duration,
+    // starts with the screen rather than once the clip is ready, and a restart queues the name
+    // and tips afresh under the switches.
+    qint64 extraSeconds = 0;
+    bool countsBeforeClip = false;
+    bool requeueOnRestart = false;
 };
 
 // The parts an exercise screen plays with. The video player is built by the screen (on the
@@ -104,6 +110,7 @@ private:
     bool m_showInstructions = false;
     bool m_started = false;
     bool m_holdingScreen = false;
+    bool m_audioReady = false; // cues wait for the clip: a broken clip stays silent
 };
 
 } // namespace mh

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "media/audio_settings.h"
-#include "state/state.h"
+#include "media/audio_switches_controller.h"
 
 namespace mh {
 
-// The audio switches of the prescription screen; all on at first. Each method flips one.
-class PrescriptionAudioSettingsController : public Notifier<AudioSettings> {
+// The audio switches of the prescription screen.
+class PrescriptionAudioSettingsController final : public AudioSwitchesController {
     Q_OBJECT
-public:
-    AudioSettings build() override { return {}; }
-
-    Q_INVOKABLE void setAudioName();
-    Q_INVOKABLE void setTimingCues();
-    Q_INVOKABLE void setFormTips();
-
-private:
-    void flip(bool AudioSettings::*audioSwitch);
 };
 
 // Kept for the whole run, so the switches survive leaving and reopening prescriptions.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "media/audio_switches_controller.h"
+
+namespace mh {
+
+// The audio switches of guided workouts, apart from the prescription screen's.
+class AudioSettingsController final : public AudioSwitchesController {
+    Q_OBJECT
+};
+
+// Kept for the whole run: the switches carry over from one session to the next.
+inline const NotifierProvider<AudioSettingsController> audioSettingsControllerProvider{
+    "audioSettingsControllerProvider", Lifetime::KeepAlive};
+
+} // namespace mh
