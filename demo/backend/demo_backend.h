@@ -9,6 +9,7 @@
 #include "workout_catalogue.h"
 #include "workout_endpoints.h"
 #include "prescription_endpoints.h"
+#include "relief_endpoints.h"
 
 #include <QHttpServer>
 #include <QString>
@@ -45,6 +46,7 @@ private:
     WorkoutCatalogue m_workoutCatalogue;
     WorkoutEndpoints m_workouts;
     PrescriptionEndpoints m_prescriptions;
+    ReliefEndpoints m_relief;
 };
 
 } // namespace mh
