@@ -31,7 +31,10 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     , m_prescriptions(PrescriptionCatalogue(loadSeed(QStringLiteral("prescriptions"), baseUrl())),
                       BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
                                          m_assessmentCatalogue),
-                      m_assessmentValues) {
+                      m_assessmentValues)
+    , m_relief(ReliefProgrammes(
+          loadSeed(QStringLiteral("relief"), baseUrl()), m_assessmentCatalogue,
+          PrescriptionCatalogue(loadSeed(QStringLiteral("prescriptions"), baseUrl())))) {
     // Media carry no key: the client fetches them like any public file.
     m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl&, const QHttpServerRequest& request) {
@@ -42,6 +45,7 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     m_healthScore.addTo(m_router);
     m_workouts.addTo(m_router);
     m_prescriptions.addTo(m_router);
+    m_relief.addTo(m_router);
 }
 
 QString DemoBackend::baseUrl() const {

@@ -7,6 +7,7 @@
 #include "health_score_endpoints.h"
 #include "media_files.h"
 #include "prescription_endpoints.h"
+#include "relief_endpoints.h"
 #include "workout_catalogue.h"
 #include "workout_endpoints.h"
 
@@ -45,6 +46,7 @@ private:
     WorkoutCatalogue m_workoutCatalogue;
     WorkoutEndpoints m_workouts;
     PrescriptionEndpoints m_prescriptions;
+    ReliefEndpoints m_relief;
 };
 
 } // namespace mh

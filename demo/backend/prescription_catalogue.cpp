@@ -8,10 +8,6 @@ namespace mh {
 
 namespace {
 
-[[noreturn]] void malformed(const std::string& what) {
-    throw std::runtime_error("prescriptions seed: " + what);
-}
-
 const Json& prescriptionMember(const Json& object, const char* key,
                                bool (Json::*hasType)() const noexcept, const char* what) {
     return seedMember("prescriptions", object, key, hasType, what);
@@ -28,7 +24,7 @@ PrescriptionCatalogue::PrescriptionCatalogue(const Json& seed) {
         prescriptionMember(exercise, "is_bilateral", &Json::is_boolean, "a boolean");
         prescriptionMember(exercise, "exercise_cues", &Json::is_array, "an array");
         if (m_exercises.contains(id))
-            malformed("exercise " + std::to_string(id) + " repeats");
+            seedError("prescriptions", "exercise " + std::to_string(id) + " repeats");
         Json wire = exercise;
         m_equipment.insert(id, wire.value("needs_equipment", false));
         wire.erase("needs_equipment"); // the demo's own, not on the wire
@@ -44,12 +40,14 @@ PrescriptionCatalogue::PrescriptionCatalogue(const Json& seed) {
         for (const Json& id :
              prescriptionMember(segment, "exercise_ids", &Json::is_array, "an array")) {
             if (!id.is_number_integer() || !m_exercises.contains(id.get<qint64>()))
-                malformed("segment " + std::to_string(parsed.id) + " names an unknown exercise");
+                seedError("prescriptions",
+                          "segment " + std::to_string(parsed.id) + " names an unknown exercise");
             parsed.exerciseIds.push_back(id.get<qint64>());
         }
         for (const Segment& earlier : m_segments)
             if (earlier.id == parsed.id)
-                malformed("body segment " + std::to_string(parsed.id) + " repeats");
+                seedError("prescriptions",
+                          "body segment " + std::to_string(parsed.id) + " repeats");
         m_segments.push_back(std::move(parsed));
     }
 }

@@ -34,10 +34,14 @@ Json loadSeed(const QString& name, const QString& baseUrl) {
     return seed;
 }
 
+void seedError(const char* seedName, const std::string& what) {
+    throw std::runtime_error(std::string(seedName) + " seed: " + what);
+}
+
 const Json& seedMember(const char* seedName, const Json& object, const char* key,
                        bool (Json::*hasType)() const noexcept, const char* what) {
     if (!object.is_object() || !object.contains(key) || !(object[key].*hasType)())
-        throw std::runtime_error(std::string(seedName) + " seed: \"" + key + "\" must be " + what);
+        seedError(seedName, std::string("\"") + key + "\" must be " + what);
     return object[key];
 }
 

@@ -11,6 +11,9 @@ namespace mh {
 // Throws std::runtime_error naming the file when it is missing or not JSON.
 Json loadSeed(const QString& name, const QString& baseUrl);
 
+// Throws std::runtime_error for a seed whose content is not as the server needs it.
+[[noreturn]] void seedError(const char* seedName, const std::string& what);
+
 // The member key of a seed object, which must pass hasType (what says how, for the error);
 // throws std::runtime_error naming the seed otherwise.
 const Json& seedMember(const char* seedName, const Json& object, const char* key,

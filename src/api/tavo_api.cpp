@@ -3,6 +3,7 @@
 #include "api/assessments_resource.h"
 #include "api/prescriptions_resource.h"
 #include "api/query_encoding.h"
+#include "api/relief_resource.h"
 
 namespace mh {
 
@@ -51,6 +52,12 @@ const PrescriptionsResource& TavoApi::prescriptionsResource() const {
     if (!m_prescriptionsResource)
         m_prescriptionsResource = std::make_unique<PrescriptionsResource>(*this);
     return *m_prescriptionsResource;
+}
+
+const ReliefResource& TavoApi::reliefResource() const {
+    if (!m_reliefResource)
+        m_reliefResource = std::make_unique<ReliefResource>(*this);
+    return *m_reliefResource;
 }
 
 } // namespace mh

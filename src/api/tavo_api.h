@@ -16,6 +16,7 @@ namespace mh {
 
 class AssessmentsResource;
 class PrescriptionsResource;
+class ReliefResource;
 
 // The client of the module's own endpoints. Requests go to the scheme, host and port of the base
 // URL; its path is not kept. The resources are created on first use and kept; each holds only
@@ -42,6 +43,7 @@ public:
 
     const AssessmentsResource& assessmentsResource() const;
     const PrescriptionsResource& prescriptionsResource() const;
+    const ReliefResource& reliefResource() const;
 
 private:
     HttpTransport m_transport;
@@ -49,6 +51,7 @@ private:
     QString m_apiKey;
     mutable std::unique_ptr<AssessmentsResource> m_assessmentsResource;
     mutable std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
+    mutable std::unique_ptr<ReliefResource> m_reliefResource;
 };
 
 } // namespace mh
