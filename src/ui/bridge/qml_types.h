@@ -9,7 +9,10 @@
 #include "features/assessments/assessments_counter.h"
 #include "features/assessments/input_control_values.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/prescriptions/prescription_audio_settings_controller.h"
+#include "features/prescriptions/prescription_neighbours.h"
 #include "host/usage_data_manager.h"
+#include "media/exercise_playback.h"
 #include "ui/bridge/dashboard_items.h"
 
 #include <QtQml/qqml.h>
@@ -56,6 +59,12 @@ MH_QML_RECORD(AssessmentSeriesState, assessmentSeriesState)
 MH_QML_RECORD(UserBodyFlag, userBodyFlag)
 MH_QML_RECORD(HealthScoreState, healthScoreState)
 MH_QML_RECORD(DashboardItem, dashboardItem)
+MH_QML_RECORD(ExerciseCue, exerciseCue)
+MH_QML_RECORD(PrescribedExercise, prescribedExercise)
+MH_QML_RECORD(BodySegmentExercise, bodySegmentExercise)
+MH_QML_RECORD(NextPrescription, nextPrescription)
+MH_QML_RECORD(PreviousPrescription, previousPrescription)
+MH_QML_RECORD(AudioSettings, audioSettings)
 
 #undef MH_QML_RECORD
 
@@ -83,6 +92,8 @@ MH_QML_CONTROLLER(AssessmentInput)
 MH_QML_CONTROLLER(AssessmentSeries)
 MH_QML_CONTROLLER(HealthScoreController)
 MH_QML_CONTROLLER(UsageDataManager)
+MH_QML_CONTROLLER(PrescriptionAudioSettingsController)
+MH_QML_CONTROLLER(ExercisePlayback)
 
 #undef MH_QML_CONTROLLER
 
