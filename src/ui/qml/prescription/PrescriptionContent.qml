@@ -164,6 +164,8 @@ TavoScaffold {
             id: column
 
             width: parent.width
+            // Below the header, whose buttons stand over the top of the body.
+            topPadding: 52
             bottomPadding: 16
 
             // The remaining time grows in and shrinks out with the instructions.
