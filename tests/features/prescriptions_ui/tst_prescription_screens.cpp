@@ -188,6 +188,32 @@ private slots:
         QCOMPARE(p.s.depth(), 2);
     }
 
+    // A double tap on the previous button opens the exercise before in place of the page; on
+    // the first exercise of the playlist there is none, and it only restarts.
+    void aDoubleTapGoesBackToThePreviousExercise() {
+        PrescriptionScreens p;
+        p.serve({{11}, {21}});
+        QVERIFY(p.open());
+        QVERIFY(p.listShown(2));
+        QVERIFY(tapNth(p.s, "prescribedExerciseItem", 1));
+        QVERIFY(p.startPlaying(21));
+        QTRY_VERIFY(!p.s.stackBusy());
+        p.s.waitForFrame();
+        p.s.module.doubleTap(p.s.module.find("previousButton"));
+        QTRY_VERIFY(!p.s.stackBusy() && p.pageExerciseId() == 11);
+        QCOMPARE(p.s.topPage()->property("index").toInt(), 0);
+        QCOMPARE(p.s.depth(), 2);
+
+        QVERIFY(p.startPlaying(11));
+        p.s.clock->advance(3000);
+        QTRY_COMPARE(p.s.textOf("prescriptionRemainingTime"), QStringLiteral("0:07"));
+        p.s.waitForFrame();
+        p.s.module.doubleTap(p.s.module.find("previousButton"));
+        QTRY_COMPARE(p.s.textOf("prescriptionRemainingTime"), QStringLiteral("0:10"));
+        QCOMPARE(p.pageExerciseId(), 11);
+        QCOMPARE(p.s.depth(), 2);
+    }
+
     // The sound button pauses the exercise; the dialog's switches requeue the cues when it
     // closes, and the count-down goes on from where it stopped.
     void theAudioDialogPausesAndRequeues() {

@@ -13,8 +13,8 @@ Popup {
     required property Item owner
     property real nextIndex: 0
     property prescribedExercise nextExercise
-    // Set while the next page opens. The preview lets go of its clip first, so that the next
-    // page's cache lookup is a fresh one and finds the downloaded file.
+    // Set while the next page opens. The clip's cache lookup is made afresh first, so that the
+    // next page finds the file fetched meanwhile.
     property bool leaving: false
 
     function show(index: real, exercise: prescribedExercise) {
@@ -31,6 +31,7 @@ Popup {
         if (dialog.leaving)
             return;
         dialog.leaving = true;
+        MediaCache.refreshLookup(dialog.nextExercise.exerciseVideo);
         body.source = "";
         dialog.close();
         navigator.replace(dialog.owner, "prescription", {
