@@ -221,9 +221,10 @@ TavoScaffold {
                     id: instructionsBox
 
                     width: parent.width
-                    height: Math.min(instructions.implicitHeight, 270)
+                    // Room under the last dot for its shadow.
+                    height: Math.min(instructions.implicitHeight + 8, 270)
                     contentWidth: width
-                    contentHeight: instructions.implicitHeight
+                    contentHeight: instructions.implicitHeight + 8
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     opacity: player.showInstructions ? 1 : 0
