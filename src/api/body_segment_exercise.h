@@ -3,6 +3,7 @@
 #include "api/prescribed_exercise.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -11,6 +12,12 @@ namespace mh {
 
 // The exercises prescribed for one body segment.
 struct BodySegmentExercise {
+    Q_GADGET
+    Q_PROPERTY(qint64 bodySegmentId MEMBER bodySegmentId)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(std::vector<mh::PrescribedExercise> prescribedExercises MEMBER prescribedExercises)
+public:
     qint64 bodySegmentId = 0;
     QString status; // as the backend reports it
     QString label;

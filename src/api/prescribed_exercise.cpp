@@ -19,6 +19,14 @@ PrescribedExercise PrescribedExercise::fromJson(const Json& json) {
     };
 }
 
+std::vector<QString> PrescribedExercise::cueLabels() const {
+    std::vector<QString> labels;
+    labels.reserve(exerciseCues.size());
+    for (const ExerciseCue& cue : exerciseCues)
+        labels.push_back(cue.label);
+    return labels;
+}
+
 Json PrescribedExercise::toJson() const {
     return {
         {"id", id},

@@ -3,6 +3,7 @@
 #include "api/exercise_cue.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,19 @@ namespace mh {
 // One prescribed exercise with its media: a looping clip, a picture, the spoken form tips and
 // the spoken name.
 struct PrescribedExercise {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool isBilateral MEMBER isBilateral)
+    Q_PROPERTY(qint64 recommendedDuration MEMBER recommendedDuration)
+    Q_PROPERTY(QString exerciseVideo MEMBER exerciseVideo)
+    Q_PROPERTY(QString exerciseImage MEMBER exerciseImage)
+    Q_PROPERTY(QString exerciseAudioCue MEMBER exerciseAudioCue)
+    Q_PROPERTY(QString exerciseAudioName MEMBER exerciseAudioName)
+    Q_PROPERTY(std::vector<mh::ExerciseCue> exerciseCues MEMBER exerciseCues)
+    // The written instructions, one line per cue, in order.
+    Q_PROPERTY(std::vector<QString> cueLabels READ cueLabels)
+public:
     qint64 id = 0;
     QString name;
     bool isBilateral = false;
@@ -21,6 +35,8 @@ struct PrescribedExercise {
     QString exerciseAudioCue;
     QString exerciseAudioName;
     std::vector<ExerciseCue> exerciseCues;
+
+    std::vector<QString> cueLabels() const;
 
     bool operator==(const PrescribedExercise&) const = default;
 

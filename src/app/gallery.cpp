@@ -2,9 +2,13 @@
 
 #include "app/desktop_shell.h"
 #include "demo_backend.h"
+#include "foundation/record.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -26,6 +30,10 @@ QString galleryPage(const char* name) {
 }
 
 const QString kBackend = QStringLiteral("{backend}");
+// The demo backend as a user whose answers flag some body segments, so that exercises are
+// prescribed.
+const QString kFlaggedBackend = QStringLiteral("{flagged-backend}");
+const QString kFlaggedUser = QStringLiteral("gallery-flagged-user");
 const QString kGalleryKey = QStringLiteral("gallery-demo-key");
 
 QString assessmentStart(int id) {
@@ -33,6 +41,29 @@ QString assessmentStart(int id) {
 }
 
 } // namespace
+
+// Stores low answers of userId for the neck, shoulder, knee and lower back assessments, waiting
+// for the backend's reply: the gallery is a tool, not a screen.
+void flagSegments(const QString& baseUrl, const QString& userId) {
+    const Json body = Json::array({{{"user_id", userId.toStdString()},
+                                    {"assessment_values",
+                                     {{"9", {{"left_value", "1"}, {"right_value", "1"}}},
+                                      {"1", {{"left_value", "1"}, {"right_value", "1"}}},
+                                      {"2", "1"},
+                                      {"5", "1"}}}}});
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(baseUrl + QStringLiteral("/api/v1/assessment_values")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "Apikey " + kGalleryKey.toUtf8());
+    QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body.dump()));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const bool stored = reply->error() == QNetworkReply::NoError;
+    delete reply;
+    if (!stored)
+        throw std::runtime_error("the answers were not stored");
+}
 
 const QList<GalleryShot>& galleryShots() {
     static const QList<GalleryShot> shots = {
@@ -72,6 +103,18 @@ const QList<GalleryShot>& galleryShots() {
          galleryPage("AssessmentCompleteGalleryPage"), 2500},
         {"assessment-series.png", settings({kBackend}), galleryPage("AssessmentSeriesGalleryPage"),
          2000},
+        {"prescriptions.png",
+         settings({kFlaggedBackend, R"("startingPage":"prescriptions")"}),
+         {},
+         2000},
+        {"prescription-timer.png", settings({kBackend}), galleryPage("PrescriptionGalleryPage"),
+         2500},
+        {"prescription-instructions.png", settings({kBackend}),
+         galleryPage("PrescriptionInstructionsGalleryPage"), 3000},
+        {"prescription-audio-settings.png", settings({kBackend}),
+         galleryPage("PrescriptionAudioGalleryPage"), 3000},
+        {"prescription-preview.png", settings({kBackend}),
+         galleryPage("PrescriptionPreviewGalleryPage"), 3000},
     };
     return shots;
 }
@@ -100,9 +143,13 @@ void Gallery::next() {
     const GalleryShot& shot = m_shots[m_index];
     m_shell = std::make_unique<DesktopShell>();
     QString shotSettings = shot.settings;
-    if (shotSettings.contains(kBackend)) {
+    if (shotSettings.contains(kBackend) || shotSettings.contains(kFlaggedBackend)) {
         try {
             shotSettings.replace(kBackend, backendSettings());
+            if (shotSettings.contains(kFlaggedBackend)) {
+                shotSettings.replace(kFlaggedBackend, backendSettings(kFlaggedUser));
+                flagSegments(m_backend->baseUrl(), kFlaggedUser);
+            }
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(shot.file), error.what());
             m_failed = true;
@@ -144,7 +191,7 @@ void Gallery::save(const QString& path, const QImage& picture) {
     QTimer::singleShot(0, this, &Gallery::next);
 }
 
-QString Gallery::backendSettings() {
+QString Gallery::backendSettings(const QString& userId) {
     if (!m_backend) {
         // The build folder's demo media, made by demo/media/make_media.sh BUILD_DIR/demo-media.
         const QString media = QDir(QCoreApplication::applicationDirPath())
@@ -152,8 +199,8 @@ QString Gallery::backendSettings() {
         m_backend = std::make_unique<DemoBackend>(DemoBackendOptions{
             .apiKey = kGalleryKey, .mediaFolder = QDir(media).exists() ? media : QString()});
     }
-    return QStringLiteral(R"("apiKey":"%1","userId":"gallery-user","apiBaseUrl":"%2")")
-        .arg(kGalleryKey, m_backend->baseUrl());
+    return QStringLiteral(R"("apiKey":"%1","userId":"%2","apiBaseUrl":"%3")")
+        .arg(kGalleryKey, userId, m_backend->baseUrl());
 }
 
 } // namespace mh

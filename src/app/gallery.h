@@ -40,7 +40,7 @@ private:
 
     // The screens that show the backend's content talk to a demo backend of the gallery's own,
     // started on first use, with the demo media of the build folder when they were made.
-    QString backendSettings();
+    QString backendSettings(const QString& userId = QStringLiteral("gallery-user"));
 
     QString m_folder;
     QList<GalleryShot> m_shots;

@@ -63,9 +63,7 @@ private slots:
     void everyRouteThePagesOpenIsInTheTable() {
         const QmlNames names = namesInQml();
         QVERIFY(names.routes.contains(QStringLiteral("assessment")));
-        const QStringList notBuiltYet{"prescriptions",
-                                      "prescription",
-                                      "relief",
+        const QStringList notBuiltYet{"relief",
                                       "relief-flow",
                                       "workout",
                                       "buildr-session-loading",

@@ -5,7 +5,8 @@
 namespace mh {
 
 // The audio switches of the prescription screen.
-class PrescriptionAudioSettingsController final : public AudioSwitchesController {
+// The base is named in full so that the QML tooling finds its methods.
+class PrescriptionAudioSettingsController : public mh::AudioSwitchesController {
     Q_OBJECT
 };
 

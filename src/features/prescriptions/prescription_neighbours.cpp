@@ -30,6 +30,26 @@ size_t qHash(const PrescriptionPosition& p, size_t seed) noexcept {
     return hashFields(seed, p.exerciseId, p.index);
 }
 
+PrescriptionPosition PrescriptionPosition::fromMap(const QVariantMap& map) {
+    PrescriptionPosition position;
+    position.exerciseId = map.value(QStringLiteral("exerciseId")).toLongLong();
+    const QVariant index = map.value(QStringLiteral("index"));
+    if (index.isValid() && !index.isNull())
+        position.index = index.toLongLong();
+    return position;
+}
+
+std::vector<qint64> firstPlaylistNumbers(const std::vector<BodySegmentExercise>& segments) {
+    std::vector<qint64> numbers;
+    numbers.reserve(segments.size());
+    qint64 next = 0;
+    for (const BodySegmentExercise& segment : segments) {
+        numbers.push_back(next);
+        next += qint64(segment.prescribedExercises.size());
+    }
+    return numbers;
+}
+
 std::vector<PrescribedExercise>
 prescriptionPlaylist(const std::vector<BodySegmentExercise>& segments) {
     std::vector<PrescribedExercise> playlist;

@@ -2,7 +2,9 @@
 
 #include "api/body_segment_exercise.h"
 
+#include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -11,8 +13,19 @@ namespace mh {
 
 // The exercise after the current one in the playlist; both members set, or both none.
 struct NextPrescription {
+    Q_GADGET
+    Q_PROPERTY(bool hasNext READ hasNext)
+    Q_PROPERTY(qint64 index READ index)
+    Q_PROPERTY(mh::PrescribedExercise exercise READ exercise)
+public:
     std::optional<qint64> nextIndex;
     std::optional<PrescribedExercise> nextPrescribedExercise;
+
+    bool hasNext() const { return nextIndex && nextPrescribedExercise; }
+    qint64 index() const { return nextIndex.value_or(0); }
+    PrescribedExercise exercise() const {
+        return nextPrescribedExercise.value_or(PrescribedExercise{});
+    }
 
     bool operator==(const NextPrescription&) const = default;
     QString toString() const;
@@ -20,8 +33,19 @@ struct NextPrescription {
 
 // The exercise before the current one; both members set, or both none.
 struct PreviousPrescription {
+    Q_GADGET
+    Q_PROPERTY(bool hasPrevious READ hasPrevious)
+    Q_PROPERTY(qint64 index READ index)
+    Q_PROPERTY(mh::PrescribedExercise exercise READ exercise)
+public:
     std::optional<qint64> previousIndex;
     std::optional<PrescribedExercise> previousPrescribedExercise;
+
+    bool hasPrevious() const { return previousIndex && previousPrescribedExercise; }
+    qint64 index() const { return previousIndex.value_or(0); }
+    PrescribedExercise exercise() const {
+        return previousPrescribedExercise.value_or(PrescribedExercise{});
+    }
 
     bool operator==(const PreviousPrescription&) const = default;
     QString toString() const;
@@ -34,9 +58,16 @@ struct PrescriptionPosition {
     std::optional<qint64> index;
 
     bool operator==(const PrescriptionPosition&) const = default;
+
+    // What a page hands over: {"exerciseId": id, "index": index}, the index missing or null
+    // when there is none.
+    static PrescriptionPosition fromMap(const QVariantMap& map);
 };
 
 size_t qHash(const PrescriptionPosition& position, size_t seed = 0) noexcept;
+
+// The number of each segment's first exercise in the playlist.
+std::vector<qint64> firstPlaylistNumbers(const std::vector<BodySegmentExercise>& segments);
 
 // The playlist: every segment's exercises, segment by segment, in order.
 std::vector<PrescribedExercise>

@@ -5,7 +5,8 @@
 namespace mh {
 
 // The audio switches of guided workouts, apart from the prescription screen's.
-class AudioSettingsController final : public AudioSwitchesController {
+// The base is named in full so that the QML tooling finds its methods.
+class AudioSettingsController : public mh::AudioSwitchesController {
     Q_OBJECT
 };
 

@@ -5,6 +5,11 @@
 #include "features/assessments/assessments_counter.h"
 #include "features/assessments/next_assessment.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/prescriptions/prescription_audio_settings_controller.h"
+#include "features/prescriptions/prescriptions_providers.h"
+#include "media/file_cache_providers.h"
+
+#include <QJSValue>
 
 namespace mh {
 
@@ -16,6 +21,21 @@ ProviderRegistry::ProviderRegistry() {
     add(QStringLiteral("getAssessmentProvider"), bindingForFamily(getAssessmentProvider));
     add(QStringLiteral("assessmentInputProvider"), bindingForFamily(assessmentInputProvider));
     add(QStringLiteral("assessmentSeriesProvider"), bindingForFamily(assessmentSeriesProvider));
+    // Pages name a playlist position as {"exerciseId": id, "index": index}.
+    static const bool positionConverts =
+        QMetaType::registerConverter<QJSValue, PrescriptionPosition>([](const QJSValue& value) {
+            return PrescriptionPosition::fromMap(value.toVariant().toMap());
+        });
+    Q_UNUSED(positionConverts)
+    add(QStringLiteral("prescriptionsProvider"), bindingFor(prescriptionsProvider));
+    add(QStringLiteral("getPrescribedExerciseProvider"),
+        bindingForFamily(getPrescribedExerciseProvider));
+    add(QStringLiteral("nextPrescriptionProvider"), bindingForFamily(nextPrescriptionProvider));
+    add(QStringLiteral("previousPrescriptionProvider"),
+        bindingForFamily(previousPrescriptionProvider));
+    add(QStringLiteral("prescriptionAudioSettingsControllerProvider"),
+        bindingFor(prescriptionAudioSettingsControllerProvider));
+    add(QStringLiteral("cachedFileProvider"), bindingForFamily(cachedFileProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

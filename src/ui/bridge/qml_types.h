@@ -9,7 +9,11 @@
 #include "features/assessments/assessments_counter.h"
 #include "features/assessments/input_control_values.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/prescriptions/prescription_audio_settings_controller.h"
+#include "features/prescriptions/prescription_neighbours.h"
 #include "host/usage_data_manager.h"
+#include "media/audio_switches_controller.h"
+#include "media/exercise_playback.h"
 #include "ui/bridge/app_configuration.h"
 #include "ui/bridge/dashboard_items.h"
 
@@ -58,6 +62,12 @@ MH_QML_RECORD(UserBodyFlag, userBodyFlag)
 MH_QML_RECORD(HealthScoreState, healthScoreState)
 MH_QML_RECORD(DashboardItem, dashboardItem)
 MH_QML_RECORD(AppConfiguration, appConfiguration)
+MH_QML_RECORD(ExerciseCue, exerciseCue)
+MH_QML_RECORD(PrescribedExercise, prescribedExercise)
+MH_QML_RECORD(BodySegmentExercise, bodySegmentExercise)
+MH_QML_RECORD(NextPrescription, nextPrescription)
+MH_QML_RECORD(PreviousPrescription, previousPrescription)
+MH_QML_RECORD(AudioSettings, audioSettings)
 
 #undef MH_QML_RECORD
 
@@ -93,6 +103,15 @@ MH_QML_CONTROLLER(AssessmentInput)
 MH_QML_CONTROLLER(AssessmentSeries)
 MH_QML_CONTROLLER(HealthScoreController)
 MH_QML_CONTROLLER(UsageDataManager)
+MH_QML_CONTROLLER(PrescriptionAudioSettingsController)
+MH_QML_CONTROLLER(ExercisePlayback)
+
+// The switches that every audio settings dialog shares.
+struct AudioSwitchesControllerBase {
+    Q_GADGET
+    QML_FOREIGN(mh::AudioSwitchesController)
+    QML_ANONYMOUS
+};
 
 #undef MH_QML_CONTROLLER
 

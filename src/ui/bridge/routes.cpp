@@ -15,6 +15,8 @@ QString routePageFile(const QString& routeName) {
         {QStringLiteral("assessment-series"),
          QStringLiteral("assessment_series/AssessmentSeriesPage.qml")},
         {QStringLiteral("health-score"), QStringLiteral("health_score/HealthScorePage.qml")},
+        {QStringLiteral("prescriptions"), QStringLiteral("prescriptions/PrescriptionsPage.qml")},
+        {QStringLiteral("prescription"), QStringLiteral("prescription/PrescriptionPage.qml")},
     };
     return files.value(routeName, QStringLiteral("app/PlaceholderPage.qml"));
 }

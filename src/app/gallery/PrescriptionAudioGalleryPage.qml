@@ -1,0 +1,6 @@
+import QtQuick
+
+// The playing screen under its audio settings dialog.
+PrescriptionGalleryPage {
+    mode: "audio"
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import MovementHealth
+
+// The audio switches of the prescription screen, each flipped on a tap, and the confirm button.
+Column {
+    id: settings
+
+    readonly property audioSettings switches: watch.value
+    readonly property PrescriptionAudioSettingsController controller: watch.controller // qmllint disable type
+
+    signal confirm
+
+    spacing: 12
+
+    Watch {
+        id: watch
+
+        provider: "prescriptionAudioSettingsControllerProvider"
+    }
+
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "Audio Settings"
+        font: Theme.headlineSmall
+        color: Theme.tavoNavy
+    }
+
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "Select the types of audio you'd like to hear during each exercise."
+        font: Theme.bodyMedium
+        color: Theme.textColor
+    }
+
+    CircleCheckboxListTile {
+        objectName: "audioNameSwitch"
+        width: parent.width
+        title: "Exercise Name"
+        subtitle: "Exercise name at beginning of set"
+        value: settings.switches.audioName
+        onChanged: settings.controller.setAudioName()
+    }
+
+    CircleCheckboxListTile {
+        objectName: "timingCuesSwitch"
+        width: parent.width
+        title: "Timing Cues"
+        subtitle: "Countdowns and half-way notifications"
+        value: settings.switches.timingCues
+        onChanged: settings.controller.setTimingCues()
+    }
+
+    CircleCheckboxListTile {
+        objectName: "formTipsSwitch"
+        width: parent.width
+        title: "Form Tips"
+        subtitle: "Guidance on setting up each exercise "
+        value: settings.switches.formTips
+        onChanged: settings.controller.setFormTips()
+    }
+
+    FilledButton {
+        objectName: "audioSettingsConfirm"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(300, parent.width)
+        text: "CONFIRM"
+        onClicked: settings.confirm()
+    }
+}

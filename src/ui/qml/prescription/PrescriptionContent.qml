@@ -1,0 +1,289 @@
+import QtQuick
+import QtMultimedia
+import MovementHealth
+
+// The playing screen of one exercise: its clip in a loop, the remaining time, the spoken cues
+// and, on the instructions button, its written instructions in place of the control bar. When
+// the exercise is over it runs finishedAction, or shows the preview of the next exercise of the
+// playlist.
+TavoScaffold {
+    id: content
+
+    required property prescribedExercise prescribedExercise
+    // The clip's file in the cache; empty when the clip streams from the network.
+    property string cachedFile
+    property var index: null
+    property var finishedAction: null
+    readonly property var position: ({
+            "exerciseId": content.prescribedExercise.id,
+            "index": content.index
+        })
+    readonly property ExercisePlayback playback: player.playback // qmllint disable type
+    readonly property nextPrescription next: nextWatch.value
+    readonly property previousPrescription previous: previousWatch.value
+    readonly property alias audioDialog: audioDialog
+    readonly property alias previewDialog: previewDialog
+
+    function finish() {
+        const action = content.finishedAction;
+        if (typeof action === "function")
+            action();
+        else if (content.next.hasNext)
+            previewDialog.show(content.next.index, content.next.exercise);
+    }
+
+    function goToPrevious() {
+        navigator.replace(content, "prescription", {
+                "exerciseId": content.previous.exercise.id,
+                "index": content.previous.index
+            });
+    }
+
+    function openAudioSettings() {
+        content.playback?.audioSettingsOpened();
+        audioDialog.show();
+    }
+
+    function closeAudioSettings() {
+        audioDialog.close();
+        content.playback?.audioSettingsClosed();
+    }
+
+    backgroundColor: Theme.prescriptionsLight
+    panelTop: 72
+    contentTop: 80
+
+    Navigator {
+        id: navigator
+    }
+
+    Watch {
+        id: nextWatch
+
+        provider: "nextPrescriptionProvider"
+        argument: content.position
+    }
+
+    Watch {
+        id: previousWatch
+
+        provider: "previousPrescriptionProvider"
+        argument: content.position
+    }
+
+    ExercisePlaybackItem {
+        id: player
+
+        exercise: content.prescribedExercise
+        url: content.prescribedExercise.exerciseVideo
+        cachedFile: content.cachedFile
+        videoSink: output.videoSink
+        onFinished: content.finish()
+    }
+
+    header: Item {
+        height: 78
+
+        CustomBackButton {
+            anchors.left: parent.left
+            anchors.top: parent.top
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            width: Math.min(Math.max(kind.implicitWidth, title.implicitWidth) + 32, parent.width - 2 * 35 - 32)
+            height: titleColumn.implicitHeight + 16
+            radius: Theme.smallRadius
+            color: "white"
+
+            Column {
+                id: titleColumn
+
+                anchors.centerIn: parent
+                width: parent.width - 32
+
+                Text {
+                    id: kind
+
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "PRESCRIPTION"
+                    font: Theme.labelSmall
+                    color: Theme.prescriptions
+                }
+
+                Text {
+                    id: title
+
+                    objectName: "prescriptionName"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: content.prescribedExercise.name
+                    font: Theme.headlineSmall
+                    color: Theme.textColor
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Column {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            spacing: 8
+
+            RoundedSvgButton {
+                objectName: "prescriptionSoundButton"
+                assetPath: "qrc:/assets/icon_sound.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: "Audio settings"
+                onTap: content.openAudioSettings()
+            }
+
+            RoundedSvgButton {
+                objectName: "prescriptionInstructionsButton"
+                assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: player.showInstructions ? "Timer" : "Instructions"
+                onTap: content.playback?.toggleInstructions()
+            }
+        }
+    }
+
+    footer: PoweredByBottom {
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+            // Below the header, whose buttons stand over the top of the body.
+            topPadding: 52
+            bottomPadding: 16
+
+            // The remaining time grows in and shrinks out with the instructions.
+            Item {
+                width: parent.width
+                height: player.showInstructions ? 0 : 55
+                clip: true
+
+                Behavior on height  {
+                    NumberAnimation {
+                        duration: 500
+                    }
+                }
+
+                SoftShadowText {
+                    objectName: "prescriptionRemainingTime"
+                    anchors.centerIn: parent
+                    visible: !player.showInstructions
+                    text: player.remainingText
+                    font: Theme.displayLarge
+                    color: Theme.prescriptions
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 375
+
+                VideoOutput {
+                    id: output
+
+                    objectName: "prescriptionVideo"
+                    anchors.fill: parent
+                    fillMode: VideoOutput.PreserveAspectFit
+                    visible: player.videoInitialised
+                }
+
+                CircularProgress {
+                    objectName: "prescriptionVideoProgress"
+                    anchors.centerIn: parent
+                    visible: !player.videoInitialised
+                    color: Theme.prescriptions
+                }
+            }
+
+            // The instructions and the control bar cross-fade in one place.
+            Item {
+                x: 24
+                width: parent.width - 48
+                height: Math.max(controls.height, player.showInstructions ? instructionsBox.height : 0)
+
+                Flickable {
+                    id: instructionsBox
+
+                    width: parent.width
+                    // Room under the last dot for its shadow.
+                    height: Math.min(instructions.implicitHeight + 8, 270)
+                    contentWidth: width
+                    contentHeight: instructions.implicitHeight + 8
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    opacity: player.showInstructions ? 1 : 0
+                    visible: opacity > 0
+
+                    Behavior on opacity  {
+                        NumberAnimation {
+                            duration: 500
+                        }
+                    }
+
+                    InstructionsList {
+                        id: instructions
+
+                        objectName: "prescriptionInstructions"
+                        width: parent.width
+                        items: content.prescribedExercise.cueLabels
+                        color: Theme.prescriptions
+                    }
+                }
+
+                VideoPlayerControls {
+                    id: controls
+
+                    objectName: "prescriptionControls"
+                    width: parent.width
+                    opacity: player.showInstructions ? 0 : 1
+                    visible: opacity > 0
+                    isRunning: player.running
+                    previousAction: content.previous.hasPrevious ? content.goToPrevious : null
+                    onRestart: content.playback?.restartExercise()
+                    onPlayPause: content.playback?.togglePlayback()
+                    onNext: content.playback?.skipToNext()
+
+                    Behavior on opacity  {
+                        NumberAnimation {
+                            duration: 500
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    TavoDialog {
+        id: audioDialog
+
+        objectName: "prescriptionAudioDialog"
+        closeAction: content.closeAudioSettings
+
+        PrescriptionAudioSettingsContent {
+            width: parent ? parent.width : 0
+            onConfirm: content.closeAudioSettings()
+        }
+    }
+
+    PrescriptionPreviewDialog {
+        id: previewDialog
+
+        owner: content
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import MovementHealth
+
+// An exercise whose clip is fetched into the file cache first: the playing screen plays the
+// cached file, or streams the clip when it cannot be downloaded. finishedAction, when given, is what
+// the end of the exercise does in place of the preview of the next one.
+Item {
+    id: screen
+
+    required property prescribedExercise prescribedExercise
+    property var index: null
+    property var finishedAction: null
+    readonly property bool failed: lookup.hasError
+    readonly property bool ready: !failed && lookup.hasValue
+
+    function showContent() {
+        if (screen.ready && !content.item)
+            content.setSource(Qt.resolvedUrl("PrescriptionContent.qml"), {
+                    "prescribedExercise": screen.prescribedExercise,
+                    "cachedFile": lookup.value ?? "",
+                    "index": screen.index,
+                    "finishedAction": screen.finishedAction
+                });
+    }
+
+    onReadyChanged: screen.showContent()
+    Component.onCompleted: screen.showContent()
+
+    Watch {
+        id: lookup
+
+        provider: "cachedFileProvider"
+        argument: screen.prescribedExercise.exerciseVideo
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !screen.failed && !screen.ready
+        sourceComponent: PrescriptionLoading {
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: screen.failed
+        sourceComponent: ErrorScreen {
+        }
+    }
+
+    // Made on the first finished lookup: one player for the screen's life.
+    Loader {
+        id: content
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import MovementHealth
+
+// What the list shows when no exercise has been prescribed.
+Column {
+    objectName: "prescriptionsEmptyList"
+    spacing: 8
+
+    Text {
+        x: 24
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "You won't have any prescriptions… yet!"
+        font: Theme.titleLarge
+        color: Theme.tavoNavy
+    }
+
+    Text {
+        x: 24
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "Complete your assessments to get exercises prescribed for you."
+        font: Theme.bodyMedium
+        color: Theme.tavoNavy
+    }
+}
