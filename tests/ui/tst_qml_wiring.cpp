@@ -63,14 +63,7 @@ private slots:
     void everyRouteThePagesOpenIsInTheTable() {
         const QmlNames names = namesInQml();
         QVERIFY(names.routes.contains(QStringLiteral("assessment")));
-        const QStringList notBuiltYet{"prescriptions",
-                                      "prescription",
-                                      "relief",
-                                      "relief-flow",
-                                      "workout",
-                                      "buildr-session-loading",
-                                      "buildr-session-overview",
-                                      "minis",
+        const QStringList notBuiltYet{"prescriptions", "prescription", "relief", "relief-flow",
                                       "workout-session-screen"};
         for (const QString& route : names.routes) {
             const QString file = routePageFile(route);
@@ -89,7 +82,7 @@ private slots:
                                    << "directory/DirectoryPage.qml";
         QTest::newRow("series") << "assessment-series"
                                 << "assessment_series/AssessmentSeriesPage.qml";
-        QTest::newRow("not built yet") << "minis"
+        QTest::newRow("not built yet") << "workout-session-screen"
                                        << "app/PlaceholderPage.qml";
         QTest::newRow("unknown") << "nowhere"
                                  << "app/PlaceholderPage.qml";

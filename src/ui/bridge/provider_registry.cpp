@@ -5,6 +5,10 @@
 #include "features/assessments/assessments_counter.h"
 #include "features/assessments/next_assessment.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/workout/buildr_session_input_controller.h"
+#include "features/workout/buildr_session_loading_controller.h"
+#include "features/workout/selected_workout_id.h"
+#include "features/workout/workout_pregenerated_controller.h"
 
 namespace mh {
 
@@ -16,6 +20,16 @@ ProviderRegistry::ProviderRegistry() {
     add(QStringLiteral("getAssessmentProvider"), bindingForFamily(getAssessmentProvider));
     add(QStringLiteral("assessmentInputProvider"), bindingForFamily(assessmentInputProvider));
     add(QStringLiteral("assessmentSeriesProvider"), bindingForFamily(assessmentSeriesProvider));
+    add(QStringLiteral("buildrSessionInputControllerProvider"),
+        bindingFor(buildrSessionInputControllerProvider));
+    add(QStringLiteral("validWorkoutBuildrProvider"), bindingFor(validWorkoutBuildrProvider));
+    add(QStringLiteral("selectedWorkoutIdProvider"), bindingFor(selectedWorkoutIdProvider));
+    add(QStringLiteral("buildrSessionLoadingControllerProvider"),
+        bindingFor(buildrSessionLoadingControllerProvider));
+    add(QStringLiteral("totalWorkoutExercisesCountProvider"),
+        bindingFor(totalWorkoutExercisesCountProvider));
+    add(QStringLiteral("workoutPregeneratedControllerProvider"),
+        bindingFor(workoutPregeneratedControllerProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

@@ -9,6 +9,11 @@
 #include "features/assessments/assessments_counter.h"
 #include "features/assessments/input_control_values.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/workout/buildr_session_input_controller.h"
+#include "features/workout/buildr_session_loading_controller.h"
+#include "features/workout/selected_workout_id.h"
+#include "features/workout/session_builder_rules.h"
+#include "features/workout/workout_pregenerated_controller.h"
 #include "host/usage_data_manager.h"
 #include "ui/bridge/dashboard_items.h"
 
@@ -56,6 +61,16 @@ MH_QML_RECORD(AssessmentSeriesState, assessmentSeriesState)
 MH_QML_RECORD(UserBodyFlag, userBodyFlag)
 MH_QML_RECORD(HealthScoreState, healthScoreState)
 MH_QML_RECORD(DashboardItem, dashboardItem)
+MH_QML_RECORD(QuestionAnswer, questionAnswer)
+MH_QML_RECORD(WorkoutQuestion, workoutQuestion)
+MH_QML_RECORD(ExerciseData, exerciseData)
+MH_QML_RECORD(WorkoutExercise, workoutExercise)
+MH_QML_RECORD(WorkoutBlock, workoutBlock)
+MH_QML_RECORD(WorkoutTemplateBody, workoutTemplateBody)
+MH_QML_RECORD(Workout, workout)
+MH_QML_RECORD(WorkoutTemplate, workoutTemplate)
+MH_QML_RECORD(WorkoutCategory, workoutCategory)
+MH_QML_RECORD(WorkoutPregeneratedState, workoutPregeneratedState)
 
 #undef MH_QML_RECORD
 
@@ -83,6 +98,8 @@ MH_QML_CONTROLLER(AssessmentInput)
 MH_QML_CONTROLLER(AssessmentSeries)
 MH_QML_CONTROLLER(HealthScoreController)
 MH_QML_CONTROLLER(UsageDataManager)
+MH_QML_CONTROLLER(BuildrSessionInputController)
+MH_QML_CONTROLLER(SelectedWorkoutId)
 
 #undef MH_QML_CONTROLLER
 
@@ -91,6 +108,14 @@ struct InputControlValuesType {
     Q_GADGET
     QML_FOREIGN(mh::InputControlValues)
     QML_NAMED_ELEMENT(InputControlValues)
+    QML_SINGLETON
+};
+
+// The session builder's tile and button rules as the singleton SessionBuilderRules.
+struct SessionBuilderRulesType {
+    Q_GADGET
+    QML_FOREIGN(mh::SessionBuilderRules)
+    QML_NAMED_ELEMENT(SessionBuilderRules)
     QML_SINGLETON
 };
 

@@ -15,6 +15,12 @@ QString routePageFile(const QString& routeName) {
         {QStringLiteral("assessment-series"),
          QStringLiteral("assessment_series/AssessmentSeriesPage.qml")},
         {QStringLiteral("health-score"), QStringLiteral("health_score/HealthScorePage.qml")},
+        {QStringLiteral("workout"), QStringLiteral("session_builder/SessionBuilderPage.qml")},
+        {QStringLiteral("buildr-session-loading"),
+         QStringLiteral("session_builder/SessionLoadingPage.qml")},
+        {QStringLiteral("buildr-session-overview"),
+         QStringLiteral("session_builder/SessionDetailsPage.qml")},
+        {QStringLiteral("minis"), QStringLiteral("sessions/SessionsPage.qml")},
     };
     return files.value(routeName, QStringLiteral("app/PlaceholderPage.qml"));
 }
