@@ -1,6 +1,6 @@
-import MovementHealth
+import QtQuick
 
-// The session builder with four answers picked and its last question open.
+// The session builder with every question answered and its last one open.
 SessionBuilderGalleryPage {
     mode: "answered"
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import MovementHealth
 
-// The session builder with its first question open, or with four answers picked and the last
-// question open.
+// The session builder with its first question open, or with every question answered and the
+// last one open.
 Item {
     id: gallery
 
@@ -52,6 +52,7 @@ Item {
                 gallery.controller.toggleAnswer(1, 2, true);
                 gallery.controller.toggleAnswer(1, 4, true);
                 gallery.controller.toggleAnswer(2, 1, false);
+                gallery.controller.toggleAnswer(3, 1, false);
                 openLast.start();
             } else {
                 first.handleTap();

@@ -1,4 +1,4 @@
-import MovementHealth
+import QtQuick
 
 // The loading page when the backend has no workout for the picked template.
 SessionLoadingGalleryPage {

@@ -57,9 +57,10 @@ StackScaffold {
             width: parent.width - 48
             spacing: 12
 
+            // Clear of the back button.
             Item {
                 width: 1
-                height: 12
+                height: 36
             }
 
             SoftShadowText {

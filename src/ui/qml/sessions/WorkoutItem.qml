@@ -11,7 +11,7 @@ Item {
 
     objectName: "workoutItem"
     width: 160
-    height: 212
+    height: card.height + 8 + name.implicitHeight
 
     RoundedContainer {
         id: card
@@ -30,6 +30,8 @@ Item {
     }
 
     Text {
+        id: name
+
         objectName: "workoutItemName"
         y: card.height + 8
         width: item.width

@@ -27,15 +27,22 @@ StackScaffold {
             width: parent.width
             bottomPadding: 32
 
+            Item {
+                width: 1
+                height: 56
+            }
+
             SoftShadowText {
-                y: 0
                 width: parent.width
-                topPadding: 56
-                bottomPadding: 40
                 horizontalAlignment: Text.AlignHCenter
                 text: "Your Sessions"
                 font: Theme.headlineLarge
                 color: Theme.session
+            }
+
+            Item {
+                width: 1
+                height: 40
             }
 
             Text {
