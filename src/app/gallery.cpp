@@ -99,6 +99,8 @@ const QList<GalleryShot>& galleryShots() {
          settings({kBackend, R"("startingPage":"minis")", kCategories}),
          {},
          2000},
+        {"sessions-categories-end.png", settings({kBackend, kCategories}),
+         galleryPage("SessionsScrolledGalleryPage"), 2500},
         {"sessions-empty.png", settings({}), galleryPage("SessionsEmptyGalleryPage")},
         {"sessions-loading.png", settings({}),
          QStringLiteral("qrc:/MovementHealth/qml/sessions/WorkoutPregeneratedLoading.qml")},
