@@ -37,6 +37,17 @@ private slots:
         QVERIFY(!s.buildEnabled());
         QVERIFY(s.answer(2, 1));
         QTRY_COMPARE(s.selectedText(2), QStringLiteral("Lower Body"));
+        // A body area button is wider than the tile has room for: it keeps to the tile.
+        QQuickItem* area = s.module.find("answer-2-1");
+        QCOMPARE(area->height(), 53.0);
+        QVERIFY(area->width() < 350 && area->width() > 200);
+        QVERIFY(area->mapToScene({area->width(), 0}).x() <
+                s.tile(2)->mapToScene({s.tile(2)->width(), 0}).x());
+        QVERIFY(s.tapTile(3));
+        QTRY_VERIFY(s.isOpen(3));
+        QCOMPARE(s.module.find("answer-3-0")->size(), QSizeF(93, 166));
+        QCOMPARE(s.module.find("answer-0-0")->size(), QSizeF(75, 75));
+        QCOMPARE(s.module.find("answer-1-1")->size(), QSizeF(140, 40));
         QTRY_VERIFY(s.buildEnabled());
 
         QVERIFY(tapWhenStill(s, "buildSessionButton"));

@@ -11,19 +11,18 @@ Item {
     property string routeName: "buildr-session-loading"
     readonly property bool failed: loading.hasError
     readonly property bool arrived: loading.hasValue && !loading.loading && !loading.hasError
-    readonly property bool active: page.StackView.view === null || page.StackView.status === StackView.Active
     property bool replaced: false
 
+    // Not while the page is still moving in: the stack takes no replace then.
     function showOverview() {
-        if (page.arrived && page.active && !page.replaced) {
+        if (page.arrived && page.StackView.status === StackView.Active && !page.replaced) {
             page.replaced = true;
             navigator.replace(page, "buildr-session-overview", {});
         }
     }
 
     onArrivedChanged: page.showOverview()
-    onActiveChanged: page.showOverview()
-    Component.onCompleted: page.showOverview()
+    StackView.onActivated: page.showOverview()
 
     Watch {
         id: loading
