@@ -16,7 +16,6 @@ namespace mh {
 // be left out.
 struct ExerciseData {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString exerciseVideoUrl MEMBER exerciseVideoUrl)
     Q_PROPERTY(QString exerciseImageUrl MEMBER exerciseImageUrl)

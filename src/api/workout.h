@@ -11,7 +11,6 @@ namespace mh {
 // One generated workout, as the generation endpoints give it.
 struct Workout {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
     Q_PROPERTY(mh::WorkoutTemplateBody workoutTemplateBody MEMBER workoutTemplateBody)
 
 public:

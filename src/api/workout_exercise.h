@@ -13,7 +13,6 @@ namespace mh {
 // One exercise slot within a block: how it is done (reps or time, sets, rest) and the exercise.
 struct WorkoutExercise {
     Q_GADGET
-    Q_PROPERTY(qint64 exerciseId MEMBER exerciseId)
     Q_PROPERTY(mh::ExerciseData exerciseData MEMBER exerciseData)
 
 public:
