@@ -4,6 +4,7 @@
 #include "api/workout_exercise_cue.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,12 @@ namespace mh {
 // The exercise of a workout slot: what it is called, how it is shown and spoken. Every key may
 // be left out.
 struct ExerciseData {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString exerciseVideoUrl MEMBER exerciseVideoUrl)
+    Q_PROPERTY(QString exerciseImageUrl MEMBER exerciseImageUrl)
+
+public:
     qint64 id = 0;
     QString name;
     bool isBilateral = false;

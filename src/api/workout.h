@@ -4,11 +4,16 @@
 #include "foundation/record.h"
 
 #include <QDateTime>
+#include <QObject>
 
 namespace mh {
 
 // One generated workout, as the generation endpoints give it.
 struct Workout {
+    Q_GADGET
+    Q_PROPERTY(mh::WorkoutTemplateBody workoutTemplateBody MEMBER workoutTemplateBody)
+
+public:
     qint64 id = 0;
     WorkoutTemplateBody workoutTemplateBody;
     qint64 partnerId = 0;

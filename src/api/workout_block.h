@@ -3,6 +3,7 @@
 #include "api/workout_exercise.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -11,6 +12,11 @@ namespace mh {
 
 // A group of exercises that is repeated as a whole.
 struct WorkoutBlock {
+    Q_GADGET
+    Q_PROPERTY(std::vector<mh::WorkoutExercise> workoutExercises MEMBER workoutExercises)
+    Q_PROPERTY(QString blockName MEMBER blockName)
+
+public:
     std::vector<WorkoutExercise> workoutExercises; // "exercises" on the wire
     QString blockName;
     qint64 numberOfRepetitions = 0;

@@ -3,6 +3,7 @@
 #include "api/workout_template.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,11 @@ namespace mh {
 // A named group of pre-made workouts: the host names it and its tags, and the templates that
 // share a tag with it fill it.
 struct WorkoutCategory {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(std::vector<mh::WorkoutTemplate> workoutTemplates MEMBER workoutTemplates)
+
+public:
     QString name;
     std::vector<QString> tags;
     std::vector<WorkoutTemplate> workoutTemplates;

@@ -3,6 +3,7 @@
 #include "api/exercise_data.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,10 @@ namespace mh {
 
 // One exercise slot within a block: how it is done (reps or time, sets, rest) and the exercise.
 struct WorkoutExercise {
+    Q_GADGET
+    Q_PROPERTY(mh::ExerciseData exerciseData MEMBER exerciseData)
+
+public:
     qint64 reps = 0;
     qint64 rest = 0;
     qint64 sets = 0;

@@ -3,6 +3,7 @@
 #include "api/question_answer.h"
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,16 @@ namespace mh {
 // One question of the session builder with its answer options. Built in memory; it has no
 // decoding.
 struct WorkoutQuestion {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString question MEMBER question)
+    Q_PROPERTY(std::vector<mh::QuestionAnswer> answers MEMBER answers)
+    Q_PROPERTY(bool multipleChoice MEMBER multipleChoice)
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString answersSelected MEMBER answersSelected)
+
+public:
     qint64 id = 0;
     QString question;
     std::vector<QuestionAnswer> answers;

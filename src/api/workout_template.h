@@ -2,6 +2,7 @@
 
 #include "foundation/record.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -10,6 +11,14 @@ namespace mh {
 
 // A pre-made workout as the template list gives it.
 struct WorkoutTemplate {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString linkToImage MEMBER linkToImage)
+    Q_PROPERTY(qint64 duration MEMBER duration)
+    Q_PROPERTY(QString description MEMBER description)
+
+public:
     qint64 id = 0;
     QString name;
     qint64 numExercises = 0;

@@ -3,6 +3,7 @@
 #include "api/json_write.h"
 #include "foundation/json_composite_read.h"
 #include "foundation/json_read.h"
+#include "foundation/text_lists.h"
 
 namespace mh {
 
@@ -16,6 +17,11 @@ WorkoutTemplateBody WorkoutTemplateBody::fromJson(const Json& json) {
         .workoutAreaOfBody = readString(json, "workout_area_of_body"),
         .requiredEquipmentLabels = readOptionalStringList(json, "required_equipment_labels"),
     };
+}
+
+QString WorkoutTemplateBody::requiredEquipmentText() const {
+    return addBreakLinesToList(
+        QStringList(requiredEquipmentLabels.begin(), requiredEquipmentLabels.end()));
 }
 
 Json WorkoutTemplateBody::toJson() const {

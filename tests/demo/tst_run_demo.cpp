@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -131,7 +132,7 @@ void TestRunDemo::handsTheShellALiveBackendAndCleansUp() {
 
     const Json& settings = report.settings;
     QVERIFY(settings.is_object());
-    QCOMPARE(settings.size(), 4u);
+    QCOMPARE(settings.size(), 5u);
     const auto field = [&](const char* key) {
         return QString::fromStdString(settings.value(key, std::string()));
     };
@@ -149,6 +150,27 @@ void TestRunDemo::handsTheShellALiveBackendAndCleansUp() {
             .status,
         200);
     QCOMPARE(httpRequest(network, "GET", list).status, 401);
+
+    // Every category of pre-made sessions has sessions of the seed to show.
+    const QUrl templates(field("apiBaseUrl") +
+                         QStringLiteral("/api/v1/workout_templates/list?user_id=demo-user"));
+    const Json all = httpRequest(network, "GET", templates,
+                                 {{"authorization", "Apikey " + field("apiKey").toUtf8()}})
+                         .json()
+                         .value("result", Json::array());
+    const Json categories = settings.value("workout_categories", Json());
+    QVERIFY(categories.is_array() && !categories.empty());
+    for (const Json& category : categories) {
+        const std::string name = category.at("name").get<std::string>();
+        const auto shares = [&](const Json& workoutTemplate) {
+            for (const Json& tag : category.at("tags"))
+                for (const Json& own : workoutTemplate.at("tags"))
+                    if (tag == own)
+                        return true;
+            return false;
+        };
+        QVERIFY2(std::any_of(all.begin(), all.end(), shares), name.c_str());
+    }
     QVERIFY(QFileInfo(m_build + QStringLiteral("/demo-media")).isDir());
 
     QFile release(m_report + QStringLiteral(".release"));

@@ -2,6 +2,10 @@
 
 namespace mh {
 
+bool WorkoutPregeneratedState::hasNoSessions() const {
+    return recommendedWorkouts.empty() && categoriesWithWorkouts.empty() && workouts.empty();
+}
+
 QString WorkoutPregeneratedState::toString() const {
     return RecordText("WorkoutPregeneratedState")
         .field("recommendedWorkouts", recommendedWorkouts)

@@ -9,6 +9,10 @@
 #include "features/prescriptions/prescriptions_providers.h"
 #include "media/file_cache_providers.h"
 
+#include "features/workout/buildr_session_input_controller.h"
+#include "features/workout/buildr_session_loading_controller.h"
+#include "features/workout/selected_workout_id.h"
+#include "features/workout/workout_pregenerated_controller.h"
 #include <QJSValue>
 
 namespace mh {
@@ -36,6 +40,16 @@ ProviderRegistry::ProviderRegistry() {
     add(QStringLiteral("prescriptionAudioSettingsControllerProvider"),
         bindingFor(prescriptionAudioSettingsControllerProvider));
     add(QStringLiteral("cachedFileProvider"), bindingForFamily(cachedFileProvider));
+    add(QStringLiteral("buildrSessionInputControllerProvider"),
+        bindingFor(buildrSessionInputControllerProvider));
+    add(QStringLiteral("validWorkoutBuildrProvider"), bindingFor(validWorkoutBuildrProvider));
+    add(QStringLiteral("selectedWorkoutIdProvider"), bindingFor(selectedWorkoutIdProvider));
+    add(QStringLiteral("buildrSessionLoadingControllerProvider"),
+        bindingFor(buildrSessionLoadingControllerProvider));
+    add(QStringLiteral("totalWorkoutExercisesCountProvider"),
+        bindingFor(totalWorkoutExercisesCountProvider));
+    add(QStringLiteral("workoutPregeneratedControllerProvider"),
+        bindingFor(workoutPregeneratedControllerProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

@@ -11,6 +11,11 @@
 #include "features/health_score/health_score_controller.h"
 #include "features/prescriptions/prescription_audio_settings_controller.h"
 #include "features/prescriptions/prescription_neighbours.h"
+#include "features/workout/buildr_session_input_controller.h"
+#include "features/workout/buildr_session_loading_controller.h"
+#include "features/workout/selected_workout_id.h"
+#include "features/workout/session_builder_rules.h"
+#include "features/workout/workout_pregenerated_controller.h"
 #include "host/usage_data_manager.h"
 #include "media/audio_switches_controller.h"
 #include "media/exercise_playback.h"
@@ -68,6 +73,16 @@ MH_QML_RECORD(BodySegmentExercise, bodySegmentExercise)
 MH_QML_RECORD(NextPrescription, nextPrescription)
 MH_QML_RECORD(PreviousPrescription, previousPrescription)
 MH_QML_RECORD(AudioSettings, audioSettings)
+MH_QML_RECORD(QuestionAnswer, questionAnswer)
+MH_QML_RECORD(WorkoutQuestion, workoutQuestion)
+MH_QML_RECORD(ExerciseData, exerciseData)
+MH_QML_RECORD(WorkoutExercise, workoutExercise)
+MH_QML_RECORD(WorkoutBlock, workoutBlock)
+MH_QML_RECORD(WorkoutTemplateBody, workoutTemplateBody)
+MH_QML_RECORD(Workout, workout)
+MH_QML_RECORD(WorkoutTemplate, workoutTemplate)
+MH_QML_RECORD(WorkoutCategory, workoutCategory)
+MH_QML_RECORD(WorkoutPregeneratedState, workoutPregeneratedState)
 
 #undef MH_QML_RECORD
 
@@ -112,6 +127,8 @@ struct AudioSwitchesControllerBase {
     QML_FOREIGN(mh::AudioSwitchesController)
     QML_ANONYMOUS
 };
+MH_QML_CONTROLLER(BuildrSessionInputController)
+MH_QML_CONTROLLER(SelectedWorkoutId)
 
 #undef MH_QML_CONTROLLER
 
@@ -120,6 +137,14 @@ struct InputControlValuesType {
     Q_GADGET
     QML_FOREIGN(mh::InputControlValues)
     QML_NAMED_ELEMENT(InputControlValues)
+    QML_SINGLETON
+};
+
+// The session builder's tile and button rules as the singleton SessionBuilderRules.
+struct SessionBuilderRulesType {
+    Q_GADGET
+    QML_FOREIGN(mh::SessionBuilderRules)
+    QML_NAMED_ELEMENT(SessionBuilderRules)
     QML_SINGLETON
 };
 

@@ -17,6 +17,12 @@ QString routePageFile(const QString& routeName) {
         {QStringLiteral("health-score"), QStringLiteral("health_score/HealthScorePage.qml")},
         {QStringLiteral("prescriptions"), QStringLiteral("prescriptions/PrescriptionsPage.qml")},
         {QStringLiteral("prescription"), QStringLiteral("prescription/PrescriptionPage.qml")},
+        {QStringLiteral("workout"), QStringLiteral("session_builder/SessionBuilderPage.qml")},
+        {QStringLiteral("buildr-session-loading"),
+         QStringLiteral("session_builder/SessionLoadingPage.qml")},
+        {QStringLiteral("buildr-session-overview"),
+         QStringLiteral("session_builder/SessionDetailsPage.qml")},
+        {QStringLiteral("minis"), QStringLiteral("sessions/SessionsPage.qml")},
     };
     return files.value(routeName, QStringLiteral("app/PlaceholderPage.qml"));
 }

@@ -1,0 +1,91 @@
+import QtQuick
+import MovementHealth
+
+// The session builder's questions: one tile per question, opened one at a time and each only
+// once the question above it has an answer, and "BUILD SESSION" once enough answers are picked.
+TavoScaffold {
+    id: builder
+
+    // The workoutQuestion list of the builder's holder.
+    property var questions: []
+    property BuildrSessionInputController controller: null
+    // A new value starts the tile list afresh, every tile closed.
+    property int rebuildCounter: 0
+    readonly property bool canBuild: valid.value === true
+
+    function buildSession() {
+        builder.rebuildCounter += 1;
+        builder.controller.buildSession();
+        navigator.push(builder, "buildr-session-loading", {});
+    }
+
+    backgroundColor: Theme.sessionLight
+    panelTop: 200
+    contentTop: 72
+
+    Watch {
+        id: valid
+
+        provider: "validWorkoutBuildrProvider"
+    }
+
+    Navigator {
+        id: navigator
+    }
+
+    header: Item {
+        height: 35
+
+        CustomBackButton {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    dockedButton: FilledButton {
+        objectName: "buildSessionButton"
+        text: "BUILD SESSION"
+        color: Theme.session
+        enabled: builder.canBuild
+        onClicked: builder.buildSession()
+    }
+
+    SoftShadowText {
+        id: title
+
+        y: 56
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "Session Builder"
+        font: Theme.headlineLarge
+        color: Theme.session
+    }
+
+    // One list per value of the counter: a new one has every tile closed.
+    Repeater {
+        model: [builder.rebuildCounter]
+
+        ExpandedTileList {
+            required property int modelData
+
+            objectName: "list-questions-" + modelData
+            y: 136
+            width: parent ? parent.width : 0
+            height: parent ? parent.height - y - 98 : 0
+            // The list and its tiles are made from components that read the builder's questions.
+            // qmllint disable unqualified
+            itemCount: builder.questions.length
+            maxOpened: 1
+            itemBuilder: SessionQuestionTile {
+                id: questionTile
+
+                required property int index
+
+                question: builder.questions[questionTile.index]
+                enabled: SessionBuilderRules.canOpen(builder.questions, questionTile.index)
+                onToggleAnswer: (answerId, multipleChoice) => builder.controller.toggleAnswer(questionTile.question.id, answerId, multipleChoice)
+            }
+            // qmllint enable unqualified
+        }
+    }
+}

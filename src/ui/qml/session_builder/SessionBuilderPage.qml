@@ -1,0 +1,42 @@
+import QtQuick
+import MovementHealth
+
+// The session builder: a skeleton while the questions load, the common error screen when they
+// cannot be loaded, and then the four questions to answer.
+Item {
+    id: page
+
+    property string routeName: "workout"
+    readonly property bool failed: input.hasError && !input.hasValue
+    readonly property bool ready: input.hasValue
+    // The workoutQuestion list of the holder.
+    readonly property var questions: input.value
+    readonly property BuildrSessionInputController controller: input.controller // qmllint disable type
+
+    Watch {
+        id: input
+
+        provider: "buildrSessionInputControllerProvider"
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !page.failed && !page.ready
+        sourceComponent: SessionBuilderLoading {
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.failed
+        sourceComponent: ErrorScreen {
+        }
+    }
+
+    SessionBuilderInput {
+        anchors.fill: parent
+        visible: page.ready
+        questions: page.questions
+        controller: page.controller
+    }
+}

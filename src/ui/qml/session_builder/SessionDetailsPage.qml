@@ -1,0 +1,176 @@
+import QtQuick
+import MovementHealth
+
+// The overview of the workout the loading page got: its area, name, length, exercise count,
+// focus and equipment, its description and each block's exercises; "Get Started" opens the
+// guided session.
+StackScaffold {
+    id: page
+
+    property string routeName: "buildr-session-overview"
+    readonly property workout loadedWorkout: workoutWatch.value
+    readonly property workoutTemplateBody workoutBody: page.loadedWorkout.workoutTemplateBody
+    readonly property int exerciseCount: count.value ?? 0
+
+    function getStarted() {
+        Module.usage.incrementWorkoutsStarted();
+        navigator.push(page, "workout-session-screen", {});
+    }
+
+    backgroundColor: Theme.sessionLight
+
+    Watch {
+        id: workoutWatch
+
+        provider: "buildrSessionLoadingControllerProvider"
+    }
+
+    Watch {
+        id: count
+
+        provider: "totalWorkoutExercisesCountProvider"
+    }
+
+    Navigator {
+        id: navigator
+    }
+
+    dockedButton: FilledButton {
+        objectName: "getStartedButton"
+        text: "Get Started"
+        color: Theme.session
+        onClicked: page.getStarted()
+    }
+
+    Flickable {
+        objectName: "sessionDetailsScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+            spacing: 12
+
+            // Clear of the back button.
+            Item {
+                width: 1
+                height: 36
+            }
+
+            SoftShadowText {
+                objectName: "sessionDetailsArea"
+                width: parent.width
+                text: page.workoutBody.workoutAreaOfBody.toUpperCase()
+                font: Theme.labelMedium
+                color: Theme.tavoNavy
+            }
+
+            SoftShadowText {
+                objectName: "sessionDetailsName"
+                width: Math.min(parent.width, 315)
+                text: TextHelpers.toTitleCase(page.workoutBody.workoutName)
+                font: Theme.headlineMedium
+                color: Theme.tavoNavy
+                wrapMode: Text.WordWrap
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            Grid {
+                width: parent.width
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 12
+
+                Repeater {
+                    // The four facts of the workout, two by two.
+                    model: [
+                        {
+                            "icon": "qrc:/assets/clock_icon.svg",
+                            "text": page.workoutBody.workoutDuration + " minutes",
+                            "name": "sessionDetailsDuration"
+                        },
+                        {
+                            "icon": "qrc:/assets/stat_icon.svg",
+                            "text": page.exerciseCount + " exercises",
+                            "name": "sessionDetailsCount"
+                        },
+                        {
+                            "icon": "qrc:/assets/type_icon.svg",
+                            "text": page.workoutBody.workoutModality,
+                            "name": "sessionDetailsModality"
+                        },
+                        {
+                            "icon": "qrc:/assets/weight_icon.svg",
+                            "text": page.workoutBody.requiredEquipmentText,
+                            "name": "sessionDetailsEquipment"
+                        }
+                    ]
+
+                    RoundedContainer {
+                        id: card
+
+                        required property var modelData
+
+                        width: parent ? (parent.width - 12) / 2 : 0
+                        implicitHeight: label.implicitHeight + 24
+                        borderRadius: Theme.smallRadius
+                        tappable: false
+
+                        IconLabel {
+                            id: label
+
+                            objectName: card.modelData.name
+                            x: 12
+                            y: 12
+                            width: card.width - 24
+                            source: card.modelData.icon
+                            text: card.modelData.text
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "sessionDetailsDescription"
+                width: parent.width
+                topPadding: 8
+                text: page.workoutBody.workoutDescription
+                font: Theme.bodyMedium
+                color: Theme.textColor
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+
+            Repeater {
+                model: page.workoutBody.workoutBlocks
+                onItemAdded: (index, item) => item.information.connect(videoDialog.showExercise)
+
+                WorkoutBlockSection {
+                    required property workoutBlock modelData
+
+                    width: parent ? parent.width : 0
+                    block: modelData
+                }
+            }
+
+            Item {
+                width: 1
+                height: 64 + 50
+            }
+        }
+    }
+
+    ExerciseVideoDialog {
+        id: videoDialog
+    }
+}

@@ -1,0 +1,269 @@
+#include "workout_screens_fixture.h"
+
+#include "features/workout/selected_workout_id.h"
+
+using namespace mh;
+using namespace mh::test;
+
+class TestWorkoutScreens : public QObject {
+    Q_OBJECT
+private slots:
+    // Tiles open in order and one at a time; four answers over all questions (two of them
+    // equipment) enable "BUILD SESSION"; the workout is asked for after the wait with the
+    // chosen answers and the overview takes the loading page's place; "Get Started" counts.
+    void buildASessionAndGetStarted() {
+        WorkoutScreens s;
+        s.backend.setReplySequence(
+            "GET", generatePath,
+            {envelope(workoutWithBlocks({{3, 2}, {2, 1}},
+                                        {{"required_equipment_labels", Json::array()}}))});
+        QVERIFY(s.open(R"("startingPage":"workout")"));
+        QTRY_VERIFY(s.tile(3) != nullptr);
+        QVERIFY(s.module.showsText("Session Builder"));
+        QVERIFY(!s.buildEnabled());
+
+        // Locked until the question above has an answer.
+        QVERIFY(s.tapTile(1));
+        s.waitForFrame();
+        QVERIFY(!s.isOpen(1));
+
+        QVERIFY(s.answer(0, 1));
+        QTRY_COMPARE(s.selectedText(0), QStringLiteral("30 min"));
+        QVERIFY(s.tile(0)->findChild<QQuickItem*>("questionAnswered")->isVisible());
+        QVERIFY(s.answer(1, 2));
+        QVERIFY(!s.isOpen(0)); // one open at a time
+        QVERIFY(s.answer(1, 5));
+        QTRY_COMPARE(s.selectedText(1), QStringLiteral("Dumbbell\nKettlebell"));
+        QVERIFY(!s.buildEnabled());
+        QVERIFY(s.answer(2, 1));
+        QTRY_COMPARE(s.selectedText(2), QStringLiteral("Lower Body"));
+        // A body area button is wider than the tile has room for: it keeps to the tile.
+        QQuickItem* area = s.module.find("answer-2-1");
+        QCOMPARE(area->height(), 53.0);
+        QVERIFY(area->width() < 350 && area->width() > 200);
+        QVERIFY(area->mapToScene({area->width(), 0}).x() <
+                s.tile(2)->mapToScene({s.tile(2)->width(), 0}).x());
+        QVERIFY(s.tapTile(3));
+        QTRY_VERIFY(s.isOpen(3));
+        QCOMPARE(s.module.find("answer-3-0")->size(), QSizeF(93, 166));
+        QCOMPARE(s.module.find("answer-0-0")->size(), QSizeF(75, 75));
+        QCOMPARE(s.module.find("answer-1-1")->size(), QSizeF(140, 40));
+        QTRY_VERIFY(s.buildEnabled());
+
+        QVERIFY(tapWhenStill(s, "buildSessionButton"));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-loading"));
+        QTRY_VERIFY(s.module.showsText("building your session"));
+        QVERIFY(s.requestsTo("GET", generatePath).isEmpty());
+        s.passTheWait();
+        QTRY_COMPARE(s.requestsTo("GET", generatePath).size(), 1);
+        const QList<std::pair<QString, QString>> expected{{"duration", "30"},
+                                                          {"area_of_body", "Lower Body"},
+                                                          {"user_id", "u1"},
+                                                          {"available_equipment[2]", "2"},
+                                                          {"available_equipment[5]", "5"}};
+        QCOMPARE(queryOf(s.requestsTo("GET", generatePath).at(0)), expected);
+
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
+        QCOMPARE(s.depth(), 2); // in place of the loading page
+        QTRY_COMPARE(s.textOf("sessionDetailsName"), QStringLiteral("Lower Body Strength"));
+        QCOMPARE(s.textOf("sessionDetailsArea"), QStringLiteral("LOWER BODY"));
+        QCOMPARE(s.iconLabel("sessionDetailsDuration"), QStringLiteral("30 minutes"));
+        // Each block's entries once, whatever its repetitions.
+        QCOMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("5 exercises"));
+        QCOMPARE(s.iconLabel("sessionDetailsModality"), QStringLiteral("Strength"));
+        QCOMPARE(s.iconLabel("sessionDetailsEquipment"), QStringLiteral("None"));
+        QCOMPARE(s.all("listItemExercise").size(), 5);
+
+        QVERIFY(tapNth(s, "listItemExerciseInfo", 1));
+        QTRY_VERIFY(s.opened("exerciseVideoDialog"));
+        QCOMPARE(s.textOf("exerciseVideoDialogName"), QStringLiteral("Exercise 2"));
+        QVERIFY(tapWhenStill(s, "tavoDialogClose"));
+        QTRY_VERIFY(!s.opened("exerciseVideoDialog"));
+
+        QCOMPARE(s.usage().workoutsStarted, 0);
+        QVERIFY(tapWhenStill(s, "getStartedButton"));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("workout-session-screen"));
+        QCOMPARE(s.usage().workoutsStarted, 1);
+        QCOMPARE(s.usage().workoutsCompleted, 0);
+    }
+
+    // The equipment labels of the workout, one per line.
+    void overviewListsTheEquipment() {
+        WorkoutScreens s;
+        s.backend.setReplySequence(
+            "GET", generatePath,
+            {envelope(
+                workoutWithBlocks({{1, 1}}, {{"required_equipment_labels", {"Band", "Mat"}}}))});
+        QVERIFY(s.open(R"("startingPage":"workout")"));
+        QTRY_VERIFY(s.tile(3) != nullptr);
+        QVERIFY(s.answer(0, 0));
+        QVERIFY(s.answer(1, 1));
+        QVERIFY(s.answer(2, 0));
+        QVERIFY(s.answer(3, 1));
+        QTRY_VERIFY(s.buildEnabled());
+        QVERIFY(tapWhenStill(s, "buildSessionButton"));
+        s.passTheWait();
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
+        QTRY_COMPARE(s.iconLabel("sessionDetailsEquipment"), QStringLiteral("Band\nMat"));
+        QCOMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("1 exercises"));
+        QCOMPARE(queryOf(s.requestsTo("GET", generatePath).at(0)).at(2),
+                 (std::pair<QString, QString>{"modality", "Mobility"}));
+    }
+
+    // A refused generation: the reason and "GO BACK", which finds the builder with its
+    // questions loaded again and nothing answered.
+    void failedGenerationGoesBackToFreshQuestions() {
+        WorkoutScreens s;
+        s.backend.setReplySequence("GET", generatePath, {refusal()});
+        QVERIFY(s.open(R"("startingPage":"workout")"));
+        QTRY_VERIFY(s.tile(3) != nullptr);
+        QVERIFY(s.answer(0, 2));
+        QVERIFY(s.answer(1, 1));
+        QVERIFY(s.answer(2, 2));
+        QVERIFY(s.answer(3, 0));
+        QVERIFY(tapWhenStill(s, "buildSessionButton"));
+        s.passTheWait();
+        QTRY_VERIFY(s.shows("sessionLoadingError"));
+        QCOMPARE(s.textOf("sessionLoadingError"),
+                 QStringLiteral("Workout not found with attributes selected"));
+        QVERIFY(!s.shows("sessionLoadingBuilding"));
+
+        QVERIFY(tapWhenStill(s, "sessionLoadingGoBack"));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("workout"));
+        QCOMPARE(s.requestsTo("GET", attributesPath).size(), 2);
+        QTRY_VERIFY(s.tile(0) != nullptr);
+        for (int question = 0; question < 4; ++question) {
+            QCOMPARE(s.selectedText(question), QString());
+            QVERIFY(!s.isOpen(question));
+        }
+        QVERIFY(!s.buildEnabled());
+    }
+
+    void builderQuestionsFailToLoad() {
+        WorkoutScreens s;
+        s.backend.setReplySequence("GET", equipmentPath, {refusal()});
+        QVERIFY(s.open(R"("startingPage":"workout")"));
+        QTRY_VERIFY(s.shows("errorScreenMessage"));
+        QVERIFY(!s.shows("buildSessionButton"));
+    }
+
+    // From a recommended session of the pre-made page to its overview: the template's workout
+    // is fetched for the user after the wait.
+    void recommendedSessionToTheOverview() {
+        WorkoutScreens s;
+        s.backend.setReplySequence(
+            "GET", listPath,
+            {envelope(Json::array({templateJson(3, {"recommended", "strength"})})),
+             envelope(Json::array(
+                 {templateJson(3, {"recommended", "strength"}), templateJson(4, {"strength"})}))});
+        s.backend.setReplySequence("GET", templateWorkoutPath(3),
+                                   {envelope(workoutWithBlocks({{2, 3}}))});
+        QVERIFY(s.open(
+            QStringLiteral(R"("startingPage":"minis",)") +
+            categoriesSetting(Json::array({{{"name", "Strength"}, {"tags", {"strength"}}}}))));
+        QTRY_COMPARE(s.all("workoutRecommendedItem").size(), 1);
+        QCOMPARE(s.textOf("workoutRecommendedName"), QStringLiteral("Template 3"));
+        QCOMPARE(s.textOf("workoutRecommendedDuration"), QStringLiteral("20 min"));
+        QCOMPARE(s.textOf("workoutCategoryName"), QStringLiteral("Strength"));
+
+        QVERIFY(tapWhenStill(s, "workoutRecommendedItem"));
+        QCOMPARE(s.module.container.read(selectedWorkoutIdProvider), std::optional<qint64>(3));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-loading"));
+        s.passTheWait();
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
+        QCOMPARE(s.depth(), 2);
+        QCOMPARE(queryOf(s.requestsTo("GET", templateWorkoutPath(3)).at(0)),
+                 (QList<std::pair<QString, QString>>{{"user_id", "u1"}}));
+        QVERIFY(s.requestsTo("GET", generatePath).isEmpty());
+        QTRY_COMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("2 exercises"));
+
+        // Back on the pre-made page, a session of a category row.
+        QVERIFY(tapWhenStill(s, "customBackButton"));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("minis"));
+        s.backend.setReplySequence("GET", templateWorkoutPath(4),
+                                   {envelope(workoutWithBlocks({{1, 1}}))});
+        QVERIFY(tapNth(s, "workoutItemCard", 1));
+        QCOMPARE(s.module.container.read(selectedWorkoutIdProvider), std::optional<qint64>(4));
+        s.passTheWait();
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
+        QTRY_COMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("1 exercises"));
+    }
+
+    // What the pre-made page shows for the host's categories and the backend's templates.
+    void sessionsPageShapes_data() {
+        QTest::addColumn<Json>("categories"); // null: none configured
+        QTest::addColumn<Json>("recommended");
+        QTest::addColumn<Json>("all");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("gridItems");
+        QTest::addColumn<int>("recommendedItems"); // -1: no recommended list
+        QTest::addColumn<QStringList>("categoryNames");
+        QTest::addColumn<QList<int>>("categoryItems");
+        const Json strength = Json::array({{{"name", "Strength"}, {"tags", {"strength"}}}});
+        const Json t1 = templateJson(1, {"recommended", "strength"});
+        const Json t2 = templateJson(2, {"mobility"});
+        QTest::newRow("no categories, no templates")
+            << Json() << Json::array() << Json::array() << true << 0 << -1 << QStringList()
+            << QList<int>();
+        QTest::newRow("no categories: every template in the grid")
+            << Json() << Json::array({t1}) << Json::array({t1, t2}) << false << 2 << -1
+            << QStringList() << QList<int>();
+        QTest::newRow("categories, none matched, none recommended")
+            << strength << Json::array() << Json::array({t2}) << true << 0 << -1 << QStringList()
+            << QList<int>();
+        QTest::newRow("categories, none matched, some recommended")
+            << strength << Json::array({t2}) << Json::array({t2}) << false << 0 << 1
+            << QStringList() << QList<int>();
+        QTest::newRow("categories matched, none recommended")
+            << Json::array({{{"name", "Strength"}, {"tags", {"strength"}}},
+                            {{"name", "Yoga"}, {"tags", {"yoga"}}},
+                            {{"name", "Mobility"}, {"tags", {"mobility", "strength"}}}})
+            << Json::array() << Json::array({t1, t2}) << false << 0 << 0
+            << QStringList{"Strength", "Mobility"} << QList<int>{1, 2};
+    }
+    void sessionsPageShapes() {
+        QFETCH(Json, categories);
+        QFETCH(Json, recommended);
+        QFETCH(Json, all);
+        QFETCH(bool, empty);
+        QFETCH(int, gridItems);
+        QFETCH(int, recommendedItems);
+        QFETCH(QStringList, categoryNames);
+        QFETCH(QList<int>, categoryItems);
+        WorkoutScreens s;
+        s.backend.setReplySequence("GET", listPath, {envelope(recommended), envelope(all)});
+        QString settings = QStringLiteral(R"("startingPage":"minis")");
+        if (!categories.is_null())
+            settings += QLatin1Char(',') + categoriesSetting(categories);
+        QVERIFY(s.open(settings));
+        QTRY_COMPARE(s.requestsTo("GET", listPath).size(), 2);
+        QTRY_VERIFY(s.shows("workoutPregeneratedScroll"));
+        QVERIFY(s.module.showsText("Your Sessions"));
+        QCOMPARE(s.shows("workoutPregeneratedEmpty"), empty);
+        QCOMPARE(s.shows("workoutPregeneratedGrid") ? s.all("workoutItem").size() : 0, gridItems);
+        QCOMPARE(s.shows("workoutPregeneratedRecommended") ? s.all("workoutRecommendedItem").size()
+                                                           : -1,
+                 recommendedItems);
+        QStringList names;
+        QList<int> rowSizes;
+        for (QQuickItem* row : s.all("workoutCategory")) {
+            names << itemsUnder(row, "workoutCategoryName").value(0)->property("text").toString();
+            rowSizes << int(itemsUnder(row, "workoutItem").size());
+        }
+        QCOMPARE(names, categoryNames);
+        QCOMPARE(rowSizes, categoryItems);
+    }
+
+    // A host category that is no category object: the error screen, and nothing is asked for.
+    void undecodableCategoryShowsTheErrorScreen() {
+        WorkoutScreens s;
+        s.backend.setReplySequence("GET", listPath, {envelope(Json::array())});
+        QVERIFY(s.open(QStringLiteral(R"("startingPage":"minis",)") +
+                       categoriesSetting(Json::array({{{"tags", {"strength"}}}}))));
+        QTRY_VERIFY(s.shows("errorScreenMessage"));
+        QVERIFY(s.requestsTo("GET", listPath).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWorkoutScreens)
+#include "tst_workout_screens.moc"
