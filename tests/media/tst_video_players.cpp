@@ -1,15 +1,14 @@
-#include "foundation/general_exception.h"
 #include "await_task.h"
 #include "fake_video_player.h"
+#include "foundation/general_exception.h"
 #include "media/qt_video_player.h"
 #include "media/video_player_providers.h"
 #include "test_backend.h"
+#include "test_clip.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
@@ -37,19 +36,6 @@ QString errorText(const PlayerState& state) {
     } catch (...) {
         return QStringLiteral("not a general exception");
     }
-}
-
-// A small looping-clip stand-in: 2.4 s of moving test pattern, the module's own format.
-QString makeClip(const QString& folder) {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return {};
-    const QString path = folder + QStringLiteral("/clip.mp4");
-    QProcess process;
-    process.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25:duration=2.4", "-c:v", "libx264",
-                           "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
-    return process.waitForFinished(60000) && process.exitCode() == 0 ? path : QString();
 }
 
 QByteArray contentOf(const QString& path) {
@@ -222,7 +208,7 @@ private slots:
     // attached sink, seeking and looping.
     void qtPlayerLoadsARealClip() {
         QFETCH(bool, overNetwork);
-        const QString path = makeClip(m_dir->path());
+        const QString path = makeClip(m_dir->path(), 2.4);
         if (path.isEmpty())
             QSKIP("ffmpeg with libx264 is needed to make a clip");
         m_backend->setReply("GET", "/media/clip.mp4",
@@ -257,7 +243,7 @@ private slots:
     // meanwhile (the test backend itself answers on it), and a player let go of while stuck
     // does not wait for it.
     void networkClipOpensOffTheScreensThread() {
-        const QString path = makeClip(m_dir->path());
+        const QString path = makeClip(m_dir->path(), 2.4);
         if (path.isEmpty())
             QSKIP("ffmpeg with libx264 is needed to make a clip");
         m_backend->setReply("GET", "/media/clip.mp4",

@@ -37,22 +37,6 @@ QStringList reported(QQuickItem* root) {
     return root->property("reported").toStringList();
 }
 
-// Presses the slider at the fraction of its track and drags a little, as a finger would.
-void dragSliderTo(ScreensFixture& s, QQuickItem* slider, double fraction) {
-    const double left = slider->property("leftPadding").toDouble() + 20;
-    const double right = slider->width() - slider->property("rightPadding").toDouble() - 20;
-    const double y = slider->height() / 2;
-    const QPoint end = slider->mapToScene({left + fraction * (right - left), y}).toPoint();
-    const QPoint handle =
-        slider
-            ->mapToScene({left + slider->property("visualPosition").toDouble() * (right - left), y})
-            .toPoint();
-    QTest::mousePress(s.module.window(), Qt::LeftButton, Qt::NoModifier, handle);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(s.module.window(), handle + (end - handle) * step / 10, 5);
-    QTest::mouseRelease(s.module.window(), Qt::LeftButton, Qt::NoModifier, end);
-}
-
 } // namespace
 
 class TestAssessmentInputControls : public QObject {
