@@ -22,8 +22,12 @@ void addBackColumns() {
     QTest::newRow("close request") << true;
 }
 
+// The popup is shut, or gone with its page.
 bool closed(ScreensFixture& s, const QString& popup) {
-    return QTest::qWaitFor([&] { return !s.object(popup)->property("visible").toBool(); });
+    return QTest::qWaitFor([&] {
+        QObject* shown = s.object(popup);
+        return !shown || !shown->property("visible").toBool();
+    });
 }
 
 // One assessment on its own and a series of a multiple choice and a drop-down.
