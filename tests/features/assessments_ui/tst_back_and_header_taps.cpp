@@ -40,13 +40,16 @@ void serveAssessmentAndSeries(ScreensFixture& s) {
                              categoryJson(2, Json::array({serieJson(1)}))}));
 }
 
-// The list row of the series, or of the single assessment.
+// The list row of the series, or of the single assessment, once the list shows.
 QQuickItem* row(ScreensFixture& s, bool series) {
-    QTest::qWaitFor([&] { return s.all("assessmentListItem").size() == 2; });
-    for (QQuickItem* item : s.all("assessmentListItem"))
-        if (item->property("title").toString().startsWith("Series") == series)
-            return item;
-    return nullptr;
+    QQuickItem* found = nullptr;
+    QTest::qWaitFor([&] {
+        for (QQuickItem* item : s.all("assessmentListItem"))
+            if (item->property("title").toString().startsWith("Series") == series)
+                found = item;
+        return found != nullptr;
+    });
+    return found;
 }
 
 // Scrolls the list until a row lies under the scene point; that row, or null.
