@@ -3,7 +3,10 @@
 #include "features/assessments/assessment_input_values.h"
 #include "theme/theme_notifiers.h"
 
+#include <QPointer>
 #include <QQmlContext>
+
+#include <algorithm>
 
 using namespace mh;
 using namespace mh::test;
@@ -112,9 +115,12 @@ private slots:
         QCOMPARE(borders(), (QList<bool>{false, !selected.isEmpty(), false}));
         QVERIFY(reported(root).isEmpty());
 
+        const QList<QPointer<QQuickItem>> made(choices.begin(), choices.end());
         s.module.tap(choices[2]);
         QCOMPARE(reported(root), QStringList{"30"});
         QTRY_COMPARE(borders(), (QList<bool>{false, false, true}));
+        // A pick redraws the choices; it does not make them again.
+        QVERIFY(std::all_of(made.begin(), made.end(), [](const auto& c) { return !c.isNull(); }));
     }
 
     // Nothing is reported before the handle moves; each position it passes reports the value
