@@ -194,6 +194,10 @@ private slots:
         QTest::newRow("round button") << QByteArray("RoundedSvgButton { objectName: \"floating\"; "
                                                     "onTap: root.buttonTaps++ }")
                                       << "floating" << false;
+        QTest::newRow("docked button") << QByteArray("FilledButton { objectName: \"floating\"; "
+                                                     "text: \"Confirm\"; "
+                                                     "onClicked: root.buttonTaps++ }")
+                                       << "floating" << false;
         QTest::newRow("back button")
             << QByteArray("CustomBackButton {}") << "customBackButton" << true;
         QTest::newRow("close button")
