@@ -161,7 +161,13 @@ private slots:
 
     // The list scrolled so that a row lies under the back button: the tap goes back and
     // reaches nothing else, so no assessment opens and no start is counted.
+    void backOverTheScrolledListTakesTheTapAlone_data() {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("touch") << true;
+    }
     void backOverTheScrolledListTakesTheTapAlone() {
+        QFETCH(bool, touch);
         ScreensFixture s;
         Json assessments = Json::array();
         for (int id = 12; id < 20; ++id)
@@ -176,7 +182,13 @@ private slots:
         const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
         QVERIFY(scrollRowUnder(s, centre));
 
-        s.module.tap(button);
+        if (touch) {
+            static QPointingDevice* const finger = QTest::createTouchDevice();
+            QTest::touchEvent(s.module.window(), finger).press(0, centre.toPoint());
+            QTest::touchEvent(s.module.window(), finger).release(0, centre.toPoint());
+        } else {
+            s.module.tap(button);
+        }
         QTRY_COMPARE(s.topRoute(), QStringLiteral("directory"));
         QTRY_VERIFY(!s.stackBusy());
         settle();
