@@ -20,8 +20,10 @@ using namespace mh::test;
 namespace {
 
 // Writes its arguments, the settings file's mode and content to $MH_STUB_REPORT, then waits
-// for "$MH_STUB_REPORT.release" and exits 3.
+// for "$MH_STUB_REPORT.release" and exits 3. A Ctrl-C ends it as it ends the shell, also when
+// it lands between two of its sleeps (bash would otherwise go on with the loop).
 const char* const stubApp = R"(#!/usr/bin/env bash
+trap 'exit 130' INT
 report=$MH_STUB_REPORT
 { printf '%s\n' "$@"; stat -c %a "$2"; cat "$2"; } >"$report.part"
 mv "$report.part" "$report"

@@ -219,7 +219,7 @@ private slots:
     // attached sink, seeking and looping.
     void qtPlayerLoadsARealClip() {
         QFETCH(bool, overNetwork);
-        const QString path = makeClip(m_dir->path());
+        const QString path = makeClip(m_dir->path(), 2.4);
         if (path.isEmpty())
             QSKIP("ffmpeg with libx264 is needed to make a clip");
         m_backend->setReply("GET", "/media/clip.mp4",
@@ -289,7 +289,7 @@ private slots:
     // meanwhile (the test backend itself answers on it), and a player let go of while stuck
     // does not wait for it.
     void networkClipOpensOffTheScreensThread() {
-        const QString path = makeClip(m_dir->path());
+        const QString path = makeClip(m_dir->path(), 2.4);
         if (path.isEmpty())
             QSKIP("ffmpeg with libx264 is needed to make a clip");
         m_backend->setReply("GET", "/media/clip.mp4",

@@ -7,12 +7,12 @@
 #include "sample_json.h"
 #include "test_backend.h"
 
+#include "fake_video_player.h"
 #include "foundation/clock.h"
 #include "host/usage_data_manager.h"
-#include "state/clock_provider.h"
-#include "fake_video_player.h"
 #include "media/file_cache_providers.h"
 #include "media/video_player_providers.h"
+#include "state/clock_provider.h"
 
 #include <QNetworkAccessManager>
 #include <QQuickItem>
@@ -36,19 +36,23 @@ inline void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Fake players let a test decide when a clip is ready; real ones decode the clips served.
+enum class Players { fake, real };
+
 class ScreensFixture {
 public:
-    ScreensFixture()
+    explicit ScreensFixture(Players made = Players::fake)
         : cache(std::make_shared<FileCache>(std::make_shared<QNetworkAccessManager>(),
                                             cacheDir.path())) {
         module.container.provide(clockProvider, clock);
         module.container.provide(fileCacheProvider, cache);
-        module.container.provide(videoPlayerFactoryProvider,
-                                 [this](const QUrl& source) -> std::shared_ptr<VideoPlayer> {
-                                     auto player = std::make_shared<FakeVideoPlayer>(source);
-                                     players << player;
-                                     return player;
-                                 });
+        if (made == Players::fake)
+            module.container.provide(videoPlayerFactoryProvider,
+                                     [this](const QUrl& source) -> std::shared_ptr<VideoPlayer> {
+                                         auto player = std::make_shared<FakeVideoPlayer>(source);
+                                         players << player;
+                                         return player;
+                                     });
         backend.setResult("POST", valuesPath, Json::array());
     }
     ~ScreensFixture() {
@@ -201,6 +205,22 @@ inline bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
     s.waitForFrame();
     const auto items = s.all(objectName);
     return index < items.size() && tapWhenStill(s, items[index]);
+}
+
+// Presses the slider at the fraction of its track and drags a little, as a finger would.
+inline void dragSliderTo(ScreensFixture& s, QQuickItem* slider, double fraction) {
+    const double left = slider->property("leftPadding").toDouble() + 20;
+    const double right = slider->width() - slider->property("rightPadding").toDouble() - 20;
+    const double y = slider->height() / 2;
+    const QPoint end = slider->mapToScene({left + fraction * (right - left), y}).toPoint();
+    const QPoint handle =
+        slider
+            ->mapToScene({left + slider->property("visualPosition").toDouble() * (right - left), y})
+            .toPoint();
+    QTest::mousePress(s.module.window(), Qt::LeftButton, Qt::NoModifier, handle);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(s.module.window(), handle + (end - handle) * step / 10, 5);
+    QTest::mouseRelease(s.module.window(), Qt::LeftButton, Qt::NoModifier, end);
 }
 
 } // namespace mh::test

@@ -3,7 +3,10 @@
 #include "features/assessments/assessment_input_values.h"
 #include "theme/theme_notifiers.h"
 
+#include <QPointer>
 #include <QQmlContext>
+
+#include <algorithm>
 
 using namespace mh;
 using namespace mh::test;
@@ -35,22 +38,6 @@ QByteArray recording(const QByteArray& type, const QByteArray& properties) {
 
 QStringList reported(QQuickItem* root) {
     return root->property("reported").toStringList();
-}
-
-// Presses the slider at the fraction of its track and drags a little, as a finger would.
-void dragSliderTo(ScreensFixture& s, QQuickItem* slider, double fraction) {
-    const double left = slider->property("leftPadding").toDouble() + 20;
-    const double right = slider->width() - slider->property("rightPadding").toDouble() - 20;
-    const double y = slider->height() / 2;
-    const QPoint end = slider->mapToScene({left + fraction * (right - left), y}).toPoint();
-    const QPoint handle =
-        slider
-            ->mapToScene({left + slider->property("visualPosition").toDouble() * (right - left), y})
-            .toPoint();
-    QTest::mousePress(s.module.window(), Qt::LeftButton, Qt::NoModifier, handle);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(s.module.window(), handle + (end - handle) * step / 10, 5);
-    QTest::mouseRelease(s.module.window(), Qt::LeftButton, Qt::NoModifier, end);
 }
 
 } // namespace
@@ -128,9 +115,12 @@ private slots:
         QCOMPARE(borders(), (QList<bool>{false, !selected.isEmpty(), false}));
         QVERIFY(reported(root).isEmpty());
 
+        const QList<QPointer<QQuickItem>> made(choices.begin(), choices.end());
         s.module.tap(choices[2]);
         QCOMPARE(reported(root), QStringList{"30"});
         QTRY_COMPARE(borders(), (QList<bool>{false, false, true}));
+        // A pick redraws the choices; it does not make them again.
+        QVERIFY(std::all_of(made.begin(), made.end(), [](const auto& c) { return !c.isNull(); }));
     }
 
     // Nothing is reported before the handle moves; each position it passes reports the value

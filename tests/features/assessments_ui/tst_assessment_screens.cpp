@@ -19,6 +19,7 @@ QString counters(int started, int submitted) {
 
 // Opens the drop-down panel at index.
 bool pick(ScreensFixture& s, int index) {
+    QTest::qWaitFor([&] { return s.all(QStringLiteral("panelHeader")).size() > index; });
     s.waitForFrame();
     const auto headers = s.all(QStringLiteral("panelHeader"));
     return index < headers.size() && tapWhenStill(s, headers[index]);
@@ -230,6 +231,34 @@ private slots:
 
         QVERIFY(s.module.tap("assessmentInfoButton"));
         QTRY_VERIFY(s.opened("assessmentInfoSheet"));
+    }
+
+    // Without a video the sheet shows the empty-video stand-in at once; with one, the loading
+    // skeleton lasts only until the clip is ready.
+    void infoSheetVideoLoadsOrIsMissing_data() {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("no video") << false;
+        QTest::newRow("a video") << true;
+    }
+
+    void infoSheetVideoLoadsOrIsMissing() {
+        QFETCH(bool, video);
+        ScreensFixture s;
+        const QString clip = video ? s.media("clip.mp4") : QString();
+        s.serveList(Json::array({s.assessment(12, {{"assessment_video", clip.toStdString()}})}),
+                    Json::array());
+        QVERIFY(s.open(R"("startingPage":"assessment","assessmentId":12)"));
+        QVERIFY(tapWhenStill(s, "assessmentInfoButton"));
+        QTRY_VERIFY(s.opened("assessmentInfoSheet"));
+        s.waitForFrame();
+        QCOMPARE(s.shows("emptyVideoText"), !video);
+        QCOMPARE(s.shows("videoLoading"), video);
+        if (!video)
+            return;
+        QTRY_VERIFY(!s.players.isEmpty());
+        s.players.constFirst().lock()->markInitialised(3000);
+        QTRY_VERIFY(!s.shows("videoLoading"));
+        QVERIFY(!s.shows("emptyVideoText"));
     }
 
     // A page that has left, or is leaving, opens no sheet.

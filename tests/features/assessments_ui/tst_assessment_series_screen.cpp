@@ -1,6 +1,10 @@
 #include "screens_fixture.h"
+#include "test_clip.h"
 
 #include "theme/theme_notifiers.h"
+
+#include <QFile>
+#include <QPointer>
 
 using namespace mh;
 using namespace mh::test;
@@ -9,6 +13,8 @@ namespace {
 
 // A series of a multiple-choice question and a drop-down one, the only row of its list.
 struct SeriesScreen : ScreensFixture {
+    explicit SeriesScreen(Players made)
+        : ScreensFixture(made) {}
     SeriesScreen() {
         serveList(Json::array({assessment(20, {{"assessment_type", "Multiple Choice"},
                                                {"assessment_series_id", 1}}),
@@ -37,6 +43,34 @@ struct SeriesScreen : ScreensFixture {
     }
     QColor assessmentsColour() {
         return module.container.read(colorThemeNotifierProvider).assessments.color();
+    }
+};
+
+// A series of every kind of question on real players: a multiple choice, a video slider on a
+// 3 s clip the backend serves, a discrete slider and a drop-down.
+struct FourKindsSeries : SeriesScreen {
+    FourKindsSeries()
+        : SeriesScreen(Players::real) {}
+
+    // False when no clip can be made here.
+    bool serve() {
+        const QString clip = makeClip(cacheDir.path(), 3);
+        QFile file(clip);
+        if (clip.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return false;
+        backend.setReply("GET", "/media/clip.mp4",
+                         {.body = file.readAll(), .contentType = "video/mp4"});
+        const auto member = [&](qint64 id, const std::string& type, const Json& more = {}) {
+            Json changes = {{"assessment_type", type}, {"assessment_series_id", 1}};
+            changes.update(more.is_object() ? more : Json::object());
+            return assessment(id, changes);
+        };
+        serveList(Json::array({member(20, "Multiple Choice"),
+                               member(30, "Video-Slider",
+                                      {{"assessment_video", media("clip.mp4").toStdString()}}),
+                               member(31, "Discrete slider"), member(32, "Drop-down")}),
+                  Json::array({categoryJson(2, Json::array({serieJson(1)}))}));
+        return true;
     }
 };
 
@@ -96,6 +130,66 @@ private slots:
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("1/1 complete"));
         QCOMPARE(s.all("assessmentCompletedBadge").size(), 1);
         QCOMPARE(s.posts().size(), 1);
+    }
+
+    // Each control is made once per question and keeps what the user did to it: the dragged
+    // video slider keeps its frame and position, the discrete slider its picture, the opened
+    // panel stays open; every answer reaches the one post.
+    void controlsKeepWhatTheUserDid() {
+        FourKindsSeries s;
+        if (!s.serve())
+            QSKIP("ffmpeg with libx264 is needed to make a clip");
+        QVERIFY(s.openSeries());
+        QVERIFY(tapNth(s, "multipleChoice", 1));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 2/4"));
+
+        // Back to the multiple choice: its answer shows, and it can go on at once.
+        QVERIFY(tapWhenStill(s, "seriesBackButton"));
+        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 1/4"));
+        QTRY_VERIFY(s.shows("multipleChoiceValues"));
+        QCOMPARE(s.borderOf(1), s.assessmentsColour());
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(s.shows("videoSlider"), 20000);
+        const QPointer<QQuickItem> videoControl = s.module.find("videoSliderValues");
+        QQuickItem* videoSlider = s.module.find("videoSlider");
+        const double end = videoSlider->property("to").toDouble();
+        QVERIFY2(end == 2 || end == 3, qPrintable(QString::number(end)));
+        s.waitForFrame();
+        dragSliderTo(s, videoSlider, 1.0);
+        QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Continue"));
+        s.waitForFrame();
+        QCOMPARE(s.module.find("videoSliderValues"), videoControl.data());
+        QVERIFY(s.shows("videoSlider"));
+        QCOMPARE(s.module.find("videoSlider")->property("value").toDouble(), end);
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+
+        QTRY_VERIFY(s.shows("discreteSlider"));
+        const QPointer<QQuickItem> discreteControl = s.module.find("discreteSliderValues");
+        s.waitForFrame();
+        dragSliderTo(s, s.module.find("discreteSlider"), 1.0);
+        QTRY_VERIFY(s.shows("assessmentConfirmButton"));
+        s.waitForFrame();
+        QCOMPARE(s.module.find("discreteSliderValues"), discreteControl.data());
+        QCOMPARE(s.module.find("discreteSliderImage")->property("url").toString(),
+                 s.media("v313.png"));
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+
+        QTRY_VERIFY(s.shows("dropDownValues"));
+        QVERIFY(tapNth(s, "panelHeader", 1));
+        QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Complete"));
+        s.waitForFrame();
+        QCOMPARE(s.all("expandIconCheck").size(), 1);
+        QVERIFY(s.shows("dropDownImage"));
+        QVERIFY(s.posts().isEmpty());
+        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+
+        QTRY_VERIFY(s.shows("completeDialogTitle"));
+        const QString slid = QString::number(int(end));
+        QCOMPARE(s.posts(),
+                 QList<QByteArray>{
+                     postOf({{"20", "2"}, {"30", slid.toStdString()}, {"31", "3"}, {"32", "2"}})});
     }
 
     // Only the close button asks; staying keeps the answers, leaving posts nothing.

@@ -11,8 +11,11 @@ Item {
     readonly property appConfiguration configuration: Module.app
     readonly property alias stack: stack
 
-    // Back one page, or out of the module from its only page.
+    // The platform's back: the topmost open sheet or dialog first, then one page, then out of the
+    // module from its only page.
     function back() {
+        if (OverlayStack.backTopmost())
+            return;
         if (stack.depth > 1)
             stack.pop();
         else

@@ -25,8 +25,10 @@ Window {
         focus: true
     }
 
-    // The platform's back button.
+    // The platform's back button. The shell's only window owns it, also while a modal sheet or
+    // dialog is open, which would block a shortcut of the window: back closes those first.
     Shortcut {
+        context: Qt.ApplicationShortcut
         sequence: "Esc"
         onActivated: app.back()
     }

@@ -3,9 +3,9 @@ import QtQuick.Controls
 import MovementHealth
 
 // The information sheet of an assessment: its video and its cues, rising from the bottom of the
-// screen. It closes by a tap above it, a drag down on its handle, the back key or, when the host
-// asks for it, its round close button.
-Popup {
+// screen. It closes by a tap above it, a drag down on its handle, the module's back or, when the
+// host asks for it, its round close button.
+ModulePopup {
     id: sheet
 
     // The assessment as its holders give it.
@@ -17,14 +17,14 @@ Popup {
     }
 
     objectName: "assessmentInfoSheet"
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 375
     height: parent ? parent.height : 812
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    // Escape is the module's back, which closes the topmost popup.
+    closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
 
@@ -130,8 +130,9 @@ Popup {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: sheet.tall ? 300 : 200
                 height: width
+                url: sheet.assessment.assessmentVideo
                 // Only while the sheet shows: its player goes with it.
-                url: sheet.visible ? sheet.assessment.assessmentVideo : ""
+                active: sheet.visible
             }
 
             Flickable {

@@ -2,7 +2,8 @@ import QtQuick
 import MovementHealth
 
 // The "Complete" dialog after an assessment was posted: its video, "Continue" to the next
-// assessment of the category and "See All Assessments" back to the list.
+// assessment of the category and "See All Assessments" back to the list. The answers are posted
+// and the page under the dialog is done with, so back does what "See All Assessments" does.
 CompleteDialogFrame {
     id: dialog
 
@@ -23,11 +24,13 @@ CompleteDialogFrame {
     }
 
     objectName: "assessmentCompleteDialog"
+    backAction: () => dialog.seeAllAssessments()
     name: assessment.label
     media: CachedVideoPlayer {
         objectName: "assessmentCompleteVideo"
         anchors.fill: parent
-        url: dialog.visible ? dialog.assessment.assessmentVideo : ""
+        url: dialog.assessment.assessmentVideo
+        active: dialog.visible
     }
 
     Navigator {

@@ -4,8 +4,8 @@ import MovementHealth
 
 // The full-screen "Complete" dialog of an assessment or a series: a card with the name over
 // "Complete", the media between two white edge tabs with the completion badge, and the buttons
-// below. It opens without an entry animation.
-Popup {
+// below. It opens without an entry animation. The module's back does what backAction says.
+ModulePopup {
     id: dialog
 
     property string name
@@ -20,7 +20,6 @@ Popup {
         dialog.open();
     }
 
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 375

@@ -42,24 +42,22 @@ Column {
         columnSpacing: 8
 
         Repeater {
-            // Each choice carries what it draws, so that it needs nothing from outside.
-            model: choices.values.map(choice => ({
-                            "value": choice.value,
-                            "description": choice.description,
-                            "picked": InputControlValues.isChoicePicked(choice, choices.picked),
-                            "width": choices.cellWidth
-                        }))
+            // The values alone: a pick redraws the choices but does not make them again.
+            model: choices.values
             onItemAdded: (index, item) => item.tap.connect(() => choices.pick(item.modelData.value))
 
             Item {
                 id: choice
 
-                required property var modelData
+                required property availableAssessmentValue modelData
+                // qmllint disable unqualified
+                readonly property bool picked: InputControlValues.isChoicePicked(choice.modelData, choices.picked)
+                // qmllint enable unqualified
 
                 signal tap
 
                 objectName: "multipleChoice"
-                width: modelData.width
+                width: choices.cellWidth // qmllint disable unqualified
                 height: 80
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.description
@@ -82,7 +80,7 @@ Column {
                     radius: Theme.smallRadius
                     color: taps.pressed ? Theme.withAlpha(Theme.tavoBlack, 0.08) : "transparent"
                     border.width: 2
-                    border.color: choice.modelData.picked ? Theme.assessments : Theme.tavoBeige
+                    border.color: choice.picked ? Theme.assessments : Theme.tavoBeige
                 }
 
                 Text {

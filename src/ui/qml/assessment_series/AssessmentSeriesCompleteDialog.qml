@@ -2,14 +2,21 @@ import QtQuick
 import MovementHealth
 
 // The "Complete" dialog after a series was posted: the series picture, and "See All
-// Assessments", which closes the dialog and the series page.
+// Assessments", which closes the dialog and the series page; back does the same, since the
+// series is posted.
 CompleteDialogFrame {
     id: dialog
 
     // The series entry of the assessments list.
     required property assessmentInfo assessmentInfo
 
+    function seeAllAssessments() {
+        dialog.close();
+        navigator.back(dialog.owner);
+    }
+
     objectName: "seriesCompleteDialog"
+    backAction: () => dialog.seeAllAssessments()
     name: assessmentInfo.name
     media: Item {
         anchors.fill: parent
@@ -32,9 +39,6 @@ CompleteDialogFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "See All Assessments"
         color: Theme.assessments
-        onClicked: {
-            dialog.close();
-            navigator.back(dialog.owner);
-        }
+        onClicked: dialog.seeAllAssessments()
     }
 }

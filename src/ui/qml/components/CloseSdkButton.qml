@@ -29,6 +29,8 @@ Item {
         TapHandler {
             id: taps
 
+            // Taken for itself: the content under the app bar gets no part of the tap.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: Module.exitSDK()
         }
     }

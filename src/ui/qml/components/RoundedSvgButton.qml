@@ -55,6 +55,9 @@ Item {
     TapHandler {
         id: taps
 
+        // The button takes the press for itself, so that a tap on it never also reaches what
+        // lies under it, such as a list scrolling beneath a header.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onSingleTapped: {
             if (typeof button.doubleTapAction === "function")
                 singleTapDelay.restart();

@@ -5,8 +5,8 @@ import MovementHealth
 // A modal dialog: a white rounded box with a round close button overlapping its top edge. A tap
 // outside does not close it. show(done) opens it and calls done(result) once it has closed;
 // finish(result) closes it with that result. Its close button runs closeAction when one is
-// given (and nothing else), else closes with the result false.
-Popup {
+// given (and nothing else), else closes with the result false; so does the module's back.
+ModulePopup {
     id: dialog
 
     property var closeAction: null
@@ -36,7 +36,7 @@ Popup {
             dialog.finish(false);
     }
 
-    parent: Overlay.overlay
+    backAction: () => dialog.closeTapped()
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 80 : 295, 560)
     modal: true

@@ -1,0 +1,43 @@
+#include "ui/bridge/overlay_stack.h"
+
+#include <algorithm>
+
+namespace mh {
+
+int OverlayStack::count() const {
+    return int(std::count_if(m_open.begin(), m_open.end(),
+                             [](const QPointer<QObject>& o) { return !o.isNull(); }));
+}
+
+void OverlayStack::prune() {
+    std::erase_if(m_open, [](const QPointer<QObject>& o) { return o.isNull(); });
+}
+
+void OverlayStack::opened(QObject* overlay) {
+    if (!overlay)
+        return;
+    std::erase(m_open, QPointer<QObject>(overlay));
+    prune();
+    m_open.emplace_back(overlay);
+    connect(overlay, &QObject::destroyed, this, &OverlayStack::countChanged, Qt::UniqueConnection);
+    emit countChanged();
+}
+
+void OverlayStack::closed(QObject* overlay) {
+    const auto before = m_open.size();
+    std::erase(m_open, QPointer<QObject>(overlay));
+    prune();
+    if (m_open.size() != before)
+        emit countChanged();
+}
+
+bool OverlayStack::backTopmost() {
+    prune();
+    if (m_open.empty())
+        return false;
+    // The overlay leaves the stack through closed() once it starts to hide.
+    QMetaObject::invokeMethod(m_open.back().data(), "back");
+    return true;
+}
+
+} // namespace mh

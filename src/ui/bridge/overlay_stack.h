@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace mh {
+
+// The sheets and dialogs open over the module's pages, newest last, so that back closes the
+// topmost of them before it moves the page stack. Each overlay says what back means for it
+// through its back() method; one of these lives per engine, that is, per module.
+class OverlayStack : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QObject::QObject;
+
+    int count() const;
+
+    // The overlay starts to show: it becomes the topmost.
+    Q_INVOKABLE void opened(QObject* overlay);
+    // The overlay starts to hide or goes away.
+    Q_INVOKABLE void closed(QObject* overlay);
+    // Runs back() of the topmost overlay; false when none is open.
+    Q_INVOKABLE bool backTopmost();
+
+signals:
+    void countChanged();
+
+private:
+    void prune();
+
+    std::vector<QPointer<QObject>> m_open;
+};
+
+} // namespace mh

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import MovementHealth
+
+// A sheet or dialog over the module's pages. While it shows, the module's back closes it before
+// anything else: backAction runs when one is given, otherwise the popup closes.
+Popup {
+    id: popup
+
+    property var backAction: null
+
+    // What back does while this popup is the topmost.
+    function back() {
+        const action = popup.backAction;
+        if (typeof action === "function")
+            action();
+        else
+            popup.close();
+    }
+
+    parent: Overlay.overlay
+    onAboutToShow: OverlayStack.opened(popup)
+    onAboutToHide: OverlayStack.closed(popup)
+}
