@@ -5,8 +5,9 @@ import MovementHealth
 // The full-screen preview of the next exercise of the playlist: a five-second count-down, then
 // the next exercise opens in place of the page under it. While it counts, the clip it shows is
 // fetched into the file cache, so that the next page plays it from the local file. The back
-// arrow closes it on the finished exercise; the next arrow opens the next exercise at once.
-Popup {
+// arrow (and the module's back) closes it on the finished exercise; the next arrow opens the
+// next exercise at once.
+ModulePopup {
     id: dialog
 
     // The page content the preview is shown over; it is replaced by the next exercise.
@@ -41,7 +42,6 @@ Popup {
     }
 
     objectName: "prescriptionPreviewDialog"
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 375
