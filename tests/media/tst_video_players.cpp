@@ -1,6 +1,6 @@
-#include "foundation/general_exception.h"
 #include "await_task.h"
 #include "fake_video_player.h"
+#include "foundation/general_exception.h"
 #include "media/qt_video_player.h"
 #include "media/video_player_providers.h"
 #include "test_backend.h"
@@ -210,6 +210,38 @@ private slots:
         QVERIFY(playerState(squat).hasError());
         QCOMPARE(errorText(playerState(squat)), "Could not open file");
         QCOMPARE(made(0)->calls(), QStringList{"initialise"}); // never started
+    }
+
+    // A stored clip can be cut off (a reply with neither length nor chunks that closed early):
+    // when the cached file fails to load, it goes, so the next view downloads it again. A
+    // streamed clip that fails leaves the cache alone.
+    void aCachedClipThatFailsToLoadLeavesTheCache() {
+        provideFakes();
+        const QByteArray clip("the first half of a clip");
+        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"});
+        const QString squat = url("/media/squat.mp4");
+        const auto file = awaitTask(m_cache->download(squat));
+        QVERIFY(file);
+
+        auto watcher = watchPlayer(squat);
+        QCOMPARE(made(0)->source(), QUrl::fromLocalFile(*file));
+        made(0)->markFailed(QStringLiteral("Invalid data found when processing input"));
+        QTRY_VERIFY(playerState(squat).hasError());
+        QCOMPARE(m_cache->lookup(squat), std::nullopt);
+        watcher.reset();
+        settle();
+
+        QVERIFY(awaitTask(m_cache->download(squat)));
+        QCOMPARE(m_backend->requests().size(), 2);
+        const QString lunge = url("/media/lunge.mp4");
+        m_backend->setReply("GET", "/media/lunge.mp4", {.body = clip}, Delivery::held);
+        watcher = watchPlayer(lunge);
+        QCOMPARE(made(1)->source(), QUrl(lunge)); // streamed
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        made(1)->markFailed(QStringLiteral("Network error"));
+        QTRY_VERIFY(playerState(lunge).hasError());
+        m_backend->releaseHeld();
+        QTRY_VERIFY(m_cache->lookup(lunge).has_value());
     }
 
     void qtPlayerLoadsARealClip_data() {
