@@ -29,7 +29,8 @@ QCoro::Task<std::shared_ptr<VideoPlayer>> VideoPlayerNotifier::build() {
         co_await std::move(loading);
     } catch (...) {
         // A cached clip that does not load was likely stored cut off: fetch it anew next time.
-        if (fromCache)
+        // A player let go of while loading (gone from weak) failed for that reason alone.
+        if (fromCache && !weak.expired())
             cache->remove(url);
         throw;
     }

@@ -224,8 +224,13 @@ private slots:
         QVERIFY(file);
 
         auto watcher = watchPlayer(squat);
-        QCOMPARE(made(0)->source(), QUrl::fromLocalFile(*file));
-        made(0)->markFailed(QStringLiteral("Invalid data found when processing input"));
+        watcher.reset(); // let go of while loading: the file is fine
+        settle();
+        QCOMPARE(m_cache->lookup(squat), file);
+
+        watcher = watchPlayer(squat);
+        QCOMPARE(made(1)->source(), QUrl::fromLocalFile(*file));
+        made(1)->markFailed(QStringLiteral("Invalid data found when processing input"));
         QTRY_VERIFY(playerState(squat).hasError());
         QCOMPARE(m_cache->lookup(squat), std::nullopt);
         watcher.reset();
@@ -236,9 +241,9 @@ private slots:
         const QString lunge = url("/media/lunge.mp4");
         m_backend->setReply("GET", "/media/lunge.mp4", {.body = clip}, Delivery::held);
         watcher = watchPlayer(lunge);
-        QCOMPARE(made(1)->source(), QUrl(lunge)); // streamed
+        QCOMPARE(made(2)->source(), QUrl(lunge)); // streamed
         QTRY_COMPARE(m_backend->heldCount(), 1);
-        made(1)->markFailed(QStringLiteral("Network error"));
+        made(2)->markFailed(QStringLiteral("Network error"));
         QTRY_VERIFY(playerState(lunge).hasError());
         m_backend->releaseHeld();
         QTRY_VERIFY(m_cache->lookup(lunge).has_value());
