@@ -85,7 +85,7 @@ void breakRoute(TestBackend& backend, const Route& route, Fault fault) {
     case Fault::status401:
         return reply({.status = 401, .body = R"({"error":"wrong key"})"});
     case Fault::garbage:
-        return reply({.body = QByteArray("<html>\x01\xff\xfe not JSON", 20)});
+        return reply({.body = QByteArray("<html>\x01\xff\xfe not JSON")});
     case Fault::wrongShape:
         return reply({.body = route.wrongShape});
     case Fault::cutOff:
