@@ -1,31 +1,10 @@
 #include "api_router.h"
 
+#include "api_key_gate.h"
 #include "bad_request.h"
 #include "json_reply.h"
 
 namespace mh {
-
-namespace {
-
-// Compares in time independent of where the texts differ, so the key cannot be guessed byte by
-// byte from response times.
-bool sameSecret(const QByteArray& given, const QByteArray& expected) {
-    if (given.size() != expected.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < given.size(); ++i)
-        difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
-    return difference == 0;
-}
-
-QHttpServerResponse unauthorised() {
-    auto reply = errorReply(QHttpServerResponse::StatusCode::Unauthorized,
-                            QStringLiteral("missing or wrong API key"));
-    reply.setHeader(QByteArrayLiteral("WWW-Authenticate"), QByteArrayLiteral("Apikey"));
-    return reply;
-}
-
-} // namespace
 
 ApiRouter::ApiRouter(QHttpServer& server, const QString& apiKey)
     : m_server(server)
@@ -35,7 +14,7 @@ ApiRouter::ApiRouter(QHttpServer& server, const QString& apiKey)
             const auto reply = authorised(request)
                                    ? errorReply(QHttpServerResponse::StatusCode::NotFound,
                                                 QStringLiteral("no such endpoint"))
-                                   : unauthorised();
+                                   : unauthorisedReply();
             reply.write(std::move(responder));
         });
 }
@@ -53,14 +32,9 @@ void ApiRouter::route(Method method, const QString& path, IdHandler handler) {
 }
 
 bool ApiRouter::authorised(const QHttpServerRequest& request) const {
-    static const QByteArray scheme = QByteArrayLiteral("apikey ");
     for (const auto& [name, value] : request.headers()) {
-        if (name.compare("authorization", Qt::CaseInsensitive) != 0)
-            continue;
-        const QByteArray text = value.trimmed();
-        return text.size() > scheme.size() &&
-               text.first(scheme.size()).compare(scheme, Qt::CaseInsensitive) == 0 &&
-               sameSecret(text.sliced(scheme.size()).trimmed(), m_apiKey);
+        if (name.compare("authorization", Qt::CaseInsensitive) == 0)
+            return carriesApiKey(value, m_apiKey);
     }
     return false;
 }
@@ -68,7 +42,7 @@ bool ApiRouter::authorised(const QHttpServerRequest& request) const {
 QHttpServerResponse ApiRouter::guarded(const QHttpServerRequest& request,
                                        const std::function<QHttpServerResponse()>& handler) const {
     if (!authorised(request))
-        return unauthorised();
+        return unauthorisedReply();
     try {
         return handler();
     } catch (const BadRequest& error) {

@@ -2,6 +2,8 @@
 
 #include "bad_request.h"
 
+#include "foundation/json_parse.h"
+
 namespace mh {
 
 namespace {
@@ -49,9 +51,12 @@ AssessmentAnswer answer(const std::string& key, const Json& value,
 
 AssessmentSubmission parseAssessmentSubmission(const QByteArray& body,
                                                const AssessmentCatalogue& catalogue) {
-    const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        throw BadRequest("the body is not JSON");
+    Json json;
+    try {
+        json = parseJson(std::string_view(body.constData(), size_t(body.size())), "body");
+    } catch (const DecodeError& error) {
+        throw BadRequest(error.what());
+    }
     if (!json.is_array() || json.size() != 1 || !json[0].is_object())
         throw BadRequest("the body must be an array holding one object");
     const Json& submission = json[0];

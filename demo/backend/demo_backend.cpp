@@ -8,17 +8,18 @@ namespace mh {
 
 namespace {
 
-quint16 listenOnLoopback(QHttpServer& server, quint16 port) {
-    const quint16 bound = server.listen(QHostAddress::LocalHost, port);
-    if (bound == 0)
-        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-    return bound;
+quint16 listenOnLoopback(QHttpServer& server, const DemoBackendOptions& options) {
+    auto* guarded = new GuardedTcpServer(options.apiKey.toUtf8(), options.limits, &server);
+    if (!guarded->listen(QHostAddress::LocalHost, options.port))
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
+    server.bind(guarded);
+    return guarded->serverPort();
 }
 
 } // namespace
 
 DemoBackend::DemoBackend(const DemoBackendOptions& options)
-    : m_port(listenOnLoopback(m_server, options.port))
+    : m_port(listenOnLoopback(m_server, options))
     , m_router(m_server, options.apiKey)
     , m_media(options.mediaFolder)
     , m_assessmentCatalogue(loadSeed(QStringLiteral("assessments"), baseUrl()))

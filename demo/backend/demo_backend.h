@@ -4,6 +4,7 @@
 #include "assessment_catalogue.h"
 #include "assessment_endpoints.h"
 #include "assessment_values_store.h"
+#include "guarded_tcp_server.h"
 #include "health_score_endpoints.h"
 #include "media_files.h"
 #include "prescription_endpoints.h"
@@ -20,6 +21,7 @@ struct DemoBackendOptions {
     QString apiKey;
     QString mediaFolder; // empty: no media files
     quint16 port = 0;    // 0: any free port
+    ConnectionLimits limits;
 };
 
 // The demo backend on 127.0.0.1: the API behind the key check, and "/media/" without it.

@@ -2,6 +2,7 @@
 
 #include "api/http_error.h"
 #include "api/query_encoding.h"
+#include "foundation/json_parse.h"
 
 namespace mh {
 
@@ -35,8 +36,8 @@ QCoro::Task<Json> HttpClient::get(QString path, QueryItems query) const {
         throw HttpError(where + QStringLiteral(" returned status ") + QString::number(reply.status),
                         reply.status);
     try {
-        co_return Json::parse(reply.text().toStdString());
-    } catch (const Json::parse_error&) {
+        co_return parseJson(reply.text().toStdString(), "body");
+    } catch (const DecodeError&) {
         throw HttpError(where + QStringLiteral(" returned a body that is not JSON"), reply.status);
     }
 }

@@ -1,6 +1,8 @@
 #include "api/http_transport.h"
 
 #include "api/http_error.h"
+#include "foundation/string_extensions.h"
+#include "state/network_provider.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -27,8 +29,20 @@ bool isTransportFailure(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
 }
 
-QNetworkRequest makeRequest(const QUrl& url, const HttpHeaders& headers) {
+// The last guard against a value that would end its header early and write headers (or a whole
+// request) of its own; the host's settings are checked when they arrive.
+void requirePlainHeaders(const QByteArray& method, const QUrl& url, const HttpHeaders& headers) {
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        if (hasControlCharacters(it.key()) || hasControlCharacters(it.value()))
+            throw HttpError(describe(method, url) + QStringLiteral(" failed: the header ") +
+                            it.key().simplified() + QStringLiteral(" holds control characters"));
+}
+
+QNetworkRequest makeRequest(const QNetworkAccessManager& network, const QUrl& url,
+                            const HttpHeaders& headers) {
     QNetworkRequest request(url);
+    // A backend that accepts and never answers must not leave a page loading for good.
+    request.setTransferTimeout(transferTimeoutOf(network));
     for (auto it = headers.begin(); it != headers.end(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The API key must not follow a redirect to another origin.
@@ -56,7 +70,8 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
     if (!url.isValid() || url.host().isEmpty())
         throw HttpError(describe(method, url) + QStringLiteral(" failed: the URL has no host"));
 
-    const QNetworkRequest request = makeRequest(url, headers);
+    requirePlainHeaders(method, url, headers);
+    const QNetworkRequest request = makeRequest(*m_network, url, headers);
     QNetworkReply* reply =
         method == "POST" ? m_network->post(request, body) : m_network->get(request);
     co_await reply;

@@ -1,5 +1,7 @@
 #include "api/reply_handling.h"
 
+#include "foundation/json_parse.h"
+
 namespace mh {
 
 namespace {
@@ -9,7 +11,7 @@ QString quoted(const QString& text) {
 } // namespace
 
 Json detail::resultMember(const QString& text) {
-    Json body = Json::parse(text.toStdString());
+    Json body = parseJson(text.toStdString(), "body");
     readMember(body, "result");
     return std::move(*body.find("result"));
 }

@@ -24,4 +24,8 @@ QString toTitleCase(const QString& text);
 // "0:00".
 QString toMinutesFormat(int seconds);
 
+// Whether text holds a C0 control character or DEL, such as a line break: a value that reaches
+// a request header or URL must not, or it could start a header of its own.
+bool hasControlCharacters(const QString& text);
+
 } // namespace mh

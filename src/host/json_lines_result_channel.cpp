@@ -1,5 +1,7 @@
 #include "host/json_lines_result_channel.h"
 
+#include "foundation/json_parse.h"
+
 #include <QFileDevice>
 #include <QVariantList>
 #include <QVariantMap>
@@ -39,18 +41,41 @@ QVariant toVariant(const Json& value) {
 } // namespace
 
 void JsonLinesResultChannel::feed(const QByteArray& bytes) {
-    m_pending += bytes;
+    const QByteArrayView input(bytes);
+    qsizetype start = 0;
     qsizetype end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QByteArray line = m_pending.left(end).trimmed();
-        m_pending.remove(0, end + 1);
-        if (!line.isEmpty())
+    while ((end = input.indexOf('\n', start)) >= 0) {
+        const bool complete = append(input.sliced(start, end - start));
+        start = end + 1;
+        m_tooLong = false;
+        const QByteArray line = std::exchange(m_pending, {}).trimmed();
+        if (complete && !line.isEmpty())
             handleLine(line);
     }
+    append(input.sliced(start));
+}
+
+bool JsonLinesResultChannel::append(QByteArrayView part) {
+    if (m_tooLong)
+        return false;
+    if (m_pending.size() + part.size() <= maxLineBytes) {
+        m_pending += part;
+        return true;
+    }
+    m_tooLong = true;
+    m_pending.clear();
+    reply(nullptr, QStringLiteral("a line may hold at most %1 bytes").arg(maxLineBytes));
+    return false;
 }
 
 void JsonLinesResultChannel::handleLine(const QByteArray& line) {
-    const Json message = Json::parse(line.constBegin(), line.constEnd(), nullptr, false);
+    Json message;
+    try {
+        message = parseJson(std::string_view(line.constData(), size_t(line.size())), "line");
+    } catch (const DecodeError& error) {
+        reply(nullptr, QString::fromUtf8(error.what()));
+        return;
+    }
     if (!message.is_object()) {
         reply(nullptr, QStringLiteral("each line must be one JSON object"));
         return;

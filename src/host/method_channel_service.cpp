@@ -1,6 +1,7 @@
 #include "host/method_channel_service.h"
 
-#include "foundation/json_read.h"
+#include "foundation/json_parse.h"
+#include "foundation/string_extensions.h"
 #include "host/module_keys_manager.h"
 #include "host/usage_data_manager.h"
 
@@ -27,9 +28,26 @@ std::optional<QStringList> readDashboardItems(const Json& settings) {
     return QStringList(items.begin(), items.end());
 }
 
+// For values that reach a request header or URL.
+const QString& requirePlain(const QString& text, const char* key) {
+    if (hasControlCharacters(text))
+        throw DecodeError(key, "must not contain control characters");
+    return text;
+}
+
+QString readPlainString(const Json& settings, const char* key) {
+    return requirePlain(readOptionalString(settings, key), key);
+}
+
+std::optional<QString> readNullablePlainString(const Json& settings, const char* key) {
+    auto text = readNullableString(settings, key);
+    if (text)
+        requirePlain(*text, key);
+    return text;
+}
+
 ModuleKeysManager::Update decodeSettings(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    const Json settings = Json::parse(bytes.constBegin(), bytes.constEnd());
+    const Json settings = parseJson(text.toStdString(), "settings");
     if (!settings.is_object())
         throw DecodeError("settings", "expected a JSON object");
 
@@ -40,15 +58,15 @@ ModuleKeysManager::Update decodeSettings(const QString& text) {
         colors = readNullableObject(*theme, "colors");
     }
     return {
-        .apiKey = readOptionalString(settings, "apiKey"),
-        .userId = readOptionalString(settings, "userId"),
+        .apiKey = readPlainString(settings, "apiKey"),
+        .userId = readPlainString(settings, "userId"),
         .workoutCategories = readWorkoutCategories(settings),
         .assessmentId = readNullableInt(settings, "assessmentId"),
         .isAppBarTransparent = readNullableBool(settings, "isAppBarTransparent"),
         .fontFamily = readNullableString(settings, "fontFamily"),
         .primaryColor = readNullableString(settings, "primaryColor"),
         .startingPage = readNullableString(settings, "startingPage"),
-        .apiBaseUrl = readNullableString(settings, "apiBaseUrl"),
+        .apiBaseUrl = readNullablePlainString(settings, "apiBaseUrl"),
         .textStyles = textStyles,
         .colors = colors,
         .reliefId = readNullableInt(settings, "reliefId"),

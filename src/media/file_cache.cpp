@@ -1,6 +1,7 @@
 #include "media/file_cache.h"
 
 #include "media/file_download.h"
+#include "state/network_provider.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -87,12 +88,20 @@ QCoro::Task<std::optional<QString>> FileCache::download(const QString& url) {
         QNetworkRequest request(source);
         // The clip is kept here; a second copy in the network layer's own cache would be waste.
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        // Counted from the last byte that arrived, so a long clip on a slow line still loads.
+        request.setTransferTimeout(transferTimeoutOf(*m_network));
         auto* download = new FileDownload(m_network->get(request), path, this);
         connect(download, &FileDownload::finished, this,
                 [this, url](bool stored) { finishDownload(url, stored); });
         m_pending.insert(url, Pending{download, completion});
     }
     return completion.wait();
+}
+
+bool FileCache::remove(const QString& url) {
+    if (m_pending.contains(url))
+        return false;
+    return QFile::remove(filePath(url));
 }
 
 void FileCache::finishDownload(const QString& url, bool stored) {

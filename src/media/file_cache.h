@@ -44,6 +44,10 @@ public:
     // downloaded; a cached URL gives its file without a download.
     QCoro::Task<std::optional<QString>> download(const QString& url);
 
+    // Drops the cached file of url, such as a clip found cut off, so that the next download
+    // fetches it again. A download under way is left alone; false when no file was removed.
+    bool remove(const QString& url);
+
 private:
     struct Pending {
         FileDownload* download = nullptr;

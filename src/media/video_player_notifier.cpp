@@ -20,9 +20,20 @@ QCoro::Task<std::shared_ptr<VideoPlayer>> VideoPlayerNotifier::build() {
         player.reset();
     });
     const std::weak_ptr<VideoPlayer> weak = player;
+    const bool fromCache = player->source().isLocalFile();
+    const auto cache = ref().read(fileCacheProvider);
+    const QString url = m_url; // this notifier may be gone when the loading ends
     auto loading = player->initialise();
     player.reset();
-    co_await std::move(loading);
+    try {
+        co_await std::move(loading);
+    } catch (...) {
+        // A cached clip that does not load was likely stored cut off: fetch it anew next time.
+        // A player let go of while loading (gone from weak) failed for that reason alone.
+        if (fromCache && !weak.expired())
+            cache->remove(url);
+        throw;
+    }
 
     player = weak.lock();
     if (!self || !player)

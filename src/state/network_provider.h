@@ -8,10 +8,19 @@
 
 namespace mh {
 
+// A request that receives no byte for this long fails as a transport failure.
+inline constexpr int defaultTransferTimeoutMs = 30'000;
+
+// The transfer time-out of each request made through network: the manager's own when it has one
+// (tests give it a short one), the default otherwise.
+inline int transferTimeoutOf(const QNetworkAccessManager& network) {
+    return network.transferTimeout() > 0 ? network.transferTimeout() : defaultTransferTimeoutMs;
+}
+
 // One network access manager for the whole module, so that connections are shared by every
 // client and download.
 inline const Provider<std::shared_ptr<QNetworkAccessManager>> networkAccessManagerProvider{
-    "networkAccessManagerProvider",
-    [](Ref&) { return std::make_shared<QNetworkAccessManager>(); }, Lifetime::KeepAlive};
+    "networkAccessManagerProvider", [](Ref&) { return std::make_shared<QNetworkAccessManager>(); },
+    Lifetime::KeepAlive};
 
 } // namespace mh

@@ -1,8 +1,11 @@
 #include "api/http_error.h"
 #include "api/http_transport.h"
+#include "api/tavo_api.h"
 #include "await_task.h"
+#include "state/network_provider.h"
 #include "test_backend.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -195,6 +198,60 @@ private slots:
         QTRY_VERIFY(reply.has_value());
         QCOMPARE(reply->body, "late");
         QCOMPARE(backend.heldCount(), 0);
+    }
+
+    // A value with a line break would end its header early and write headers, or a second
+    // request, of its own: nothing is sent.
+    void headersWithControlCharactersAreNotSent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("CR LF in the value") << "Authorization"
+                                            << "Apikey k\r\nHost: evil";
+        QTest::newRow("LF alone") << "Authorization"
+                                  << "Apikey k\nX: y";
+        QTest::newRow("NUL") << "Authorization" << QStringLiteral("Apikey k") + QChar(0);
+        QTest::newRow("in the name") << "X-A\r\nHost"
+                                     << "v";
+    }
+
+    void headersWithControlCharactersAreNotSent() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        TestBackend backend;
+        backend.setReply("GET", "/x", {.body = "{}"});
+        try {
+            get(backend.baseUrl() + "/x", {{name, value}});
+            QFAIL("sent");
+        } catch (const HttpError& error) {
+            QVERIFY2(error.message().contains("holds control characters"),
+                     qPrintable(error.message()));
+            QVERIFY(!error.message().contains("evil"));
+        }
+        // The module's client writes the key into its header: the same last check applies.
+        TavoApi api(m_network, "k\r\nHost: evil", backend.baseUrl());
+        QVERIFY_THROWS_EXCEPTION(HttpError, awaitTask(api.get("/x")));
+        QVERIFY(backend.requests().isEmpty());
+    }
+
+    // A backend that accepts and never answers: the request ends as a transport failure once
+    // nothing arrived for the time-out, 30 s unless the network manager sets its own.
+    void aSilentBackendTimesOut() {
+        QCOMPARE(transferTimeoutOf(QNetworkAccessManager()), 30000);
+        TestBackend backend;
+        backend.setReply("GET", "/silent", {.body = "never"}, Delivery::held);
+        QNetworkAccessManager network;
+        network.setTransferTimeout(200);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            awaitTask(HttpTransport(network).get(QUrl(backend.baseUrl() + "/silent"), {}));
+            QFAIL("an answer arrived");
+        } catch (const HttpError& error) {
+            QCOMPARE(error.status(), 0);
+            QVERIFY2(error.message().startsWith("GET "), qPrintable(error.message()));
+        }
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(backend.heldCount(), 1);
     }
 };
 

@@ -353,6 +353,9 @@ void TestDemoBackend::badSubmissionIsRejectedWhole_data() {
     row("extra side member", R"({"1": {"left_value": "1", "right_value": "2", "x": "3"}})");
     row("numeric side", R"({"1": {"left_value": "1", "right_value": 2}})");
     row("good answer before a bad one", R"({"2": "1", "99": "1"})");
+    QTest::newRow("nested past the limit")
+        << "[{\"user_id\": \"rejected\", \"assessment_values\": {\"2\": " +
+               QByteArray(100000, '[') + QByteArray(100000, ']') + "}}]";
 }
 
 void TestDemoBackend::badSubmissionIsRejectedWhole() {

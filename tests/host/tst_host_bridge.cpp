@@ -33,6 +33,15 @@ struct Module {
     UsageDataManager& usage() { return container.notifier(usageDataManagerProvider); }
 };
 
+// A JSON text of arrays nested depth deep around inner.
+std::string nested(int depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+QString settingsWith(const char* key, const Json& value) {
+    return QString::fromStdString(Json{{key, value}}.dump());
+}
+
 const QString zeros = QStringLiteral(
     R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
 
@@ -178,6 +187,22 @@ private slots:
         QTest::newRow("not JSON") << QVariant("{apiKey:");
         QTest::newRow("top level not an object") << QVariant("[1]");
         QTest::newRow("argument not a text") << QVariant(42);
+        // Values that reach a request header or URL.
+        QTest::newRow("api key with a line break")
+            << QVariant(settingsWith("apiKey", "k\r\nHost: evil"));
+        QTest::newRow("user id with a tab") << QVariant(settingsWith("userId", "u\t1"));
+        QTest::newRow("base URL with a line break")
+            << QVariant(settingsWith("apiBaseUrl", "http://a.test/\n"));
+        QTest::newRow("api key with DEL") << QVariant(settingsWith("apiKey", "k\x7f"));
+        // Nested past the limit where any JSON is taken.
+        const std::string deep = nested(20000);
+        QTest::newRow("deep theme") << QVariant(QString::fromStdString("{\"theme\":" + deep + "}"));
+        QTest::newRow("deep colors")
+            << QVariant(QString::fromStdString("{\"theme\":{\"colors\":{\"a\":" + deep + "}}}"));
+        QTest::newRow("deep text styles") << QVariant(
+            QString::fromStdString("{\"theme\":{\"text_styles\":{\"a\":" + deep + "}}}"));
+        QTest::newRow("deep workout category")
+            << QVariant(QString::fromStdString("{\"workout_categories\":[{\"a\":" + deep + "}]}"));
     }
 
     void invalidSettingsAreRejected() {
@@ -191,6 +216,27 @@ private slots:
         QVERIFY2(!error.isEmpty(), "the host must receive an error");
         QCOMPARE(m.keys(), before);
         QCOMPARE(m.container.read(usageDataManagerProvider), UsageData{});
+    }
+
+    // The host learns which key is wrong and why, but never sees the text it sent back.
+    void errorsNameTheKeyNotTheContent_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("cut off") << "{\"apiKey\":\"s3cret-key"
+                                 << "settings";
+        QTest::newRow("bad token") << "{\"apiKey\":\"s3cret-key\",}"
+                                   << "settings";
+        QTest::newRow("line break in the key") << settingsWith("apiKey", "s3cret\n") << "apiKey";
+        QTest::newRow("wrong type") << settingsWith("userId", Json::array({"s3cret"})) << "userId";
+    }
+
+    void errorsNameTheKeyNotTheContent() {
+        QFETCH(QString, settings);
+        QFETCH(QString, named);
+        Module m;
+        const QString error = m.getResult(settings);
+        QVERIFY2(error.startsWith(named + ": "), qPrintable(error));
+        QVERIFY2(!error.contains("s3cret"), qPrintable(error));
     }
 
     void otherMethodsChangeNothing() {
@@ -289,6 +335,35 @@ private slots:
         QCOMPARE(lines[3],
                  QByteArray::fromStdString(
                      Json{{"method", "receiveResult"}, {"argument", zeros.toStdString()}}.dump()));
+        QCOMPARE(container.read(moduleKeysManagerProvider).apiKey, QStringLiteral("k"));
+    }
+
+    // Lines nested past the limit, or longer than the cap, are answered with an error; the
+    // channel then goes on with the next line.
+    void hostileLinesAreAnsweredAndSkipped() {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        JsonLinesResultChannel channel(&out);
+        Container container;
+        container.provide(resultChannelProvider, &channel);
+        container.read(invokeMethodChannelProvider);
+        const QByteArray valid = QByteArray::fromStdString(
+            Json{{"method", "getResult"}, {"argument", "{\"apiKey\":\"k\"}"}}.dump());
+
+        channel.feed(QByteArray::fromStdString(
+            "{\"method\":\"getResult\",\"argument\":" + nested(20000) + "}\n"));
+        // Over the cap, in pieces as a pipe delivers it.
+        const QByteArray piece(1024 * 1024, 'x');
+        for (qsizetype sent = 0; sent <= JsonLinesResultChannel::maxLineBytes; sent += piece.size())
+            channel.feed(piece);
+        channel.feed("x\n" + valid + '\n');
+
+        const QList<QByteArray> lines = out.data().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(Json::parse(lines[0].toStdString())["reply"].is_null());
+        QVERIFY(lines[0].contains("nested deeper than 64"));
+        QVERIFY(lines[1].contains("a line may hold at most 16777216 bytes"));
+        QCOMPARE(lines[2], QByteArray(R"({"reply":"getResult","error":null})"));
         QCOMPARE(container.read(moduleKeysManagerProvider).apiKey, QStringLiteral("k"));
     }
 };

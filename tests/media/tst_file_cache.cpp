@@ -126,6 +126,7 @@ private slots:
         QTest::newRow("not found") << 404 << Delivery::immediate;
         QTest::newRow("server error") << 500 << Delivery::immediate;
         QTest::newRow("redirect without target") << 302 << Delivery::immediate;
+        QTest::newRow("no byte within the time-out") << 200 << Delivery::held;
     }
 
     void failedDownloadLeavesNoFileAndIsTriedAgain() {
@@ -134,6 +135,8 @@ private slots:
         const QByteArray clip = clipBytes(256 * 1024);
         m_backend->setReply("GET", "/media/lunge.mp4",
                             {.status = status, .body = clip, .contentType = "video/mp4"}, delivery);
+        if (delivery == Delivery::held)
+            m_network->setTransferTimeout(300); // 30 s unless the manager has its own
         const auto cache = makeCache();
         const QString lunge = url("/media/lunge.mp4");
 
@@ -149,6 +152,33 @@ private slots:
         QVERIFY(file);
         QCOMPARE(contentOf(*file), clip);
         QVERIFY(m_backend->requests().size() > tried);
+    }
+
+    // A file found broken after it was stored goes, and the next download fetches it again;
+    // a download under way is not touched.
+    void removedFilesAreDownloadedAgain() {
+        const QByteArray clip = clipBytes(64 * 1024);
+        serve("/media/plank.mp4", clip);
+        const auto cache = makeCache();
+        const QString plank = url("/media/plank.mp4");
+        QVERIFY(!cache->remove(plank));
+
+        const auto file = awaitTask(cache->download(plank));
+        QVERIFY(file);
+        QVERIFY(cache->remove(plank));
+        QCOMPARE(filesInCache(), QStringList());
+        QCOMPARE(cache->lookup(plank), std::nullopt);
+        QCOMPARE(awaitTask(cache->download(plank)), file);
+        QCOMPARE(m_backend->requests().size(), 2);
+
+        m_backend->setReply("GET", "/media/plank.mp4", {.body = clip}, Delivery::held);
+        QVERIFY(cache->remove(plank));
+        auto again = cache->download(plank);
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        QVERIFY(!cache->remove(plank));
+        m_backend->releaseHeld();
+        QCOMPARE(awaitTask(std::move(again)), file);
+        QCOMPARE(contentOf(*file), clip);
     }
 
     // The file name comes from a hash of the whole URL: two URLs never share a file, and no URL

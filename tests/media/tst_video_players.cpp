@@ -209,6 +209,34 @@ private slots:
         QCOMPARE(made(0)->calls(), QStringList{"initialise"}); // never started
     }
 
+    // A stored clip can be cut off (a reply with neither length nor chunks that closed early):
+    // when the cached file fails to load, it goes, so the next view downloads it again; a player
+    // let go of while loading leaves the file alone.
+    void aCachedClipThatFailsToLoadLeavesTheCache() {
+        provideFakes();
+        const QByteArray clip("the first half of a clip");
+        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"});
+        const QString squat = url("/media/squat.mp4");
+        const auto file = awaitTask(m_cache->download(squat));
+        QVERIFY(file);
+
+        auto watcher = watchPlayer(squat);
+        watcher.reset(); // let go of while loading: the file is fine
+        settle();
+        QCOMPARE(m_cache->lookup(squat), file);
+
+        watcher = watchPlayer(squat);
+        QCOMPARE(made(1)->source(), QUrl::fromLocalFile(*file));
+        made(1)->markFailed(QStringLiteral("Invalid data found when processing input"));
+        QTRY_VERIFY(playerState(squat).hasError());
+        QCOMPARE(m_cache->lookup(squat), std::nullopt);
+        watcher.reset();
+        settle();
+
+        QVERIFY(awaitTask(m_cache->download(squat)));
+        QCOMPARE(m_backend->requests().size(), 2);
+    }
+
     void qtPlayerLoadsARealClip_data() {
         QTest::addColumn<bool>("overNetwork");
         QTest::newRow("local file") << false;

@@ -6,7 +6,10 @@
 #include <QHttpServerResponder>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QTcpServer>
 #include <QTcpSocket>
+
+#include <sys/socket.h>
 
 namespace mh::test {
 
@@ -42,7 +45,19 @@ void send(QHttpServerResponder& responder, const CannedReply& reply, qsizetype b
     responder.writeBody(reply.body.left(bodyBytes));
 }
 
+// Closes with RST rather than FIN, as a peer that crashed or a middlebox would.
+void resetConnection(QTcpSocket* socket) {
+    const linger immediately{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately,
+                 sizeof immediately);
+    socket->abort();
+}
+
 void deliver(QHttpServerResponder& responder, const CannedReply& reply, Delivery delivery) {
+    if (delivery == Delivery::reset) {
+        resetConnection(responder.socket());
+        return;
+    }
     if (delivery != Delivery::cutOffHalfWay) {
         send(responder, reply, reply.body.size());
         return;
@@ -126,6 +141,15 @@ void TestBackend::releaseHeld() {
     auto held = std::move(m_held);
     for (const auto& entry : held)
         deliver(entry->responder, entry->reply, Delivery::immediate);
+}
+
+void TestBackend::shutDown() {
+    m_held.clear();
+    for (QTcpServer* server : m_server->servers()) {
+        server->close();
+        for (QTcpSocket* socket : server->findChildren<QTcpSocket*>())
+            socket->abort();
+    }
 }
 
 void TestBackend::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -29,8 +29,9 @@ struct CannedReply {
 // How a route's reply goes out.
 enum class Delivery {
     immediate,
-    held,         // waits until releaseHeld(): a slow reply
-    cutOffHalfWay // announces the whole body, sends half of it and closes the connection
+    held,          // waits until releaseHeld(): a slow reply
+    cutOffHalfWay, // announces the whole body, sends half of it and closes the connection
+    reset          // answers nothing and resets the connection
 };
 
 // One request as the backend received it.
@@ -75,6 +76,9 @@ public:
     qsizetype heldCount() const { return qsizetype(m_held.size()); }
     // Sends every held reply, oldest first.
     void releaseHeld();
+
+    // Stops listening and drops every connection: later requests are refused.
+    void shutDown();
 
     QList<ReceivedRequest> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
