@@ -75,16 +75,8 @@ void ExercisePlaybackItem::componentComplete() {
 }
 
 void ExercisePlaybackItem::scheduleRebuild() {
-    if (!m_complete || m_rebuildScheduled)
-        return;
-    m_rebuildScheduled = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_rebuildScheduled = false;
-            rebuild();
-        },
-        Qt::QueuedConnection);
+    if (m_complete)
+        m_rebuildCall.schedule();
 }
 
 void ExercisePlaybackItem::release() {

@@ -3,6 +3,8 @@
 #include "media/exercise_playback.h"
 #include "media/video_player.h"
 
+#include "ui/bridge/next_turn_call.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -81,7 +83,7 @@ private:
     QString m_cachedFile;
     QPointer<QVideoSink> m_sink;
     bool m_complete = false;
-    bool m_rebuildScheduled = false;
+    NextTurnCall m_rebuildCall{this, [this] { rebuild(); }};
     std::shared_ptr<VideoPlayer> m_player;
     std::unique_ptr<ExercisePlayback> m_playback;
 };

@@ -71,16 +71,8 @@ void VideoPlayerItem::componentComplete() {
 }
 
 void VideoPlayerItem::scheduleRebind() {
-    if (!m_complete || m_rebindScheduled)
-        return;
-    m_rebindScheduled = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_rebindScheduled = false;
-            rebind();
-        },
-        Qt::QueuedConnection);
+    if (m_complete)
+        m_rebindCall.schedule();
 }
 
 void VideoPlayerItem::release() {

@@ -4,6 +4,8 @@
 #include "state/state.h"
 #include "ui/bridge/own_player_views.h"
 
+#include "ui/bridge/next_turn_call.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -96,7 +98,7 @@ private:
     bool m_autoPlay = true;
     QPointer<QVideoSink> m_sink;
     bool m_complete = false;
-    bool m_rebindScheduled = false;
+    NextTurnCall m_rebindCall{this, [this] { rebind(); }};
     Container* m_container = nullptr;
     SubscriptionHandle m_subscription;
     std::function<void()> m_onChange; // reads the watched holder
