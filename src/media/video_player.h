@@ -47,4 +47,12 @@ signals:
 // Makes a player (not yet initialised) for a file or network URL.
 using VideoPlayerFactory = std::function<std::shared_ptr<VideoPlayer>(const QUrl& source)>;
 
+// Moves player's frames from one sink to another (either may be null; player too).
+inline void moveVideoSink(VideoPlayer* player, QVideoSink* from, QVideoSink* to) {
+    if (player && from)
+        player->detachVideoSink(from);
+    if (player && to)
+        player->attachVideoSink(to);
+}
+
 } // namespace mh

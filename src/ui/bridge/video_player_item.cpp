@@ -42,11 +42,8 @@ void VideoPlayerItem::setVideoSink(QObject* object) {
     auto* sink = qobject_cast<QVideoSink*>(object);
     if (sink == m_sink)
         return;
-    if (m_player && m_sink)
-        m_player->detachVideoSink(m_sink);
+    moveVideoSink(m_player.get(), m_sink, sink);
     m_sink = sink;
-    if (m_player && m_sink)
-        m_player->attachVideoSink(m_sink);
     emit videoSinkChanged();
 }
 
