@@ -47,6 +47,20 @@ AssessmentInfo AssessmentInfo::forAssessment(const Assessment& assessment) {
     };
 }
 
+AssessmentInfo AssessmentInfo::forAssessment(Assessment&& assessment) {
+    return {
+        .id = assessment.id,
+        .name = std::move(assessment.label),
+        .order = 0,
+        .description = std::move(assessment.description),
+        .thumbnail = std::move(assessment.assessmentThumbnail),
+        .isCompleted = assessment.isCompleted,
+        .assessmentSeriesId = std::nullopt,
+        .assessmentId = assessment.id,
+        .assessments = {},
+    };
+}
+
 QString AssessmentInfo::toString() const {
     return RecordText("AssessmentInfo")
         .field("id", id)

@@ -44,6 +44,8 @@ public:
     // Completed when any member is.
     static AssessmentInfo forSeries(const AssessmentSerie& serie, std::vector<Assessment> members);
     static AssessmentInfo forAssessment(const Assessment& assessment);
+    // Takes the texts of the assessment instead of sharing them.
+    static AssessmentInfo forAssessment(Assessment&& assessment);
 
     // The page a tap on the row opens ("assessment" or "assessment-series") and what it is
     // given (its assessmentId or seriesId).

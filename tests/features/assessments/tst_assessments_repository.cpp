@@ -2,6 +2,7 @@
 #include "api/http_error.h"
 #include "api/tavo_api.h"
 #include "await_task.h"
+#include "features/assessments/assessment_grouping.h"
 #include "features/assessments/assessments_failures.h"
 #include "features/assessments/assessments_repository.h"
 #include "sample_json.h"
@@ -96,6 +97,44 @@ private slots:
         QCOMPARE(requests[0].path, assessmentsPath);
         QCOMPARE(requests[1].path, valuesPath);
         QCOMPARE(requests[1].query.queryItemValue("user_id", QUrl::FullyDecoded), "u 1");
+    }
+
+    // The marks by id, whether the ids are close together (looked up in a table) or far apart
+    // (in a hash); repeated ids are all marked.
+    void completionMarksEveryAssessmentOfAStoredId_data() {
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<QList<qint64>>("storedIds");
+        QTest::addColumn<QList<bool>>("completed");
+        QTest::addRow("close ids") << QList<qint64>{3, 1, 2, 1} << QList<qint64>{1, 999, 0}
+                                   << QList<bool>{false, true, false, true};
+        QTest::addRow("far apart")
+            << QList<qint64>{5'000'000'000, -7, 12, -7} << QList<qint64>{-7, 5'000'000'001, 12}
+            << QList<bool>{false, true, true, true};
+        QTest::addRow("at the ends of the range")
+            << QList<qint64>{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}
+            << QList<qint64>{std::numeric_limits<qint64>::min(), 0} << QList<bool>{false, true};
+        QTest::addRow("no values")
+            << QList<qint64>{4, 5} << QList<qint64>{} << QList<bool>{false, false};
+        QTest::addRow("no assessments") << QList<qint64>{} << QList<qint64>{8} << QList<bool>{};
+    }
+
+    void completionMarksEveryAssessmentOfAStoredId() {
+        QFETCH(QList<qint64>, ids);
+        QFETCH(QList<qint64>, storedIds);
+        QFETCH(QList<bool>, completed);
+        std::vector<Assessment> assessments;
+        for (qint64 id : ids)
+            assessments.push_back({.id = id});
+        std::vector<UserAssessmentValue> values;
+        for (qint64 id : storedIds)
+            values.push_back({.assessmentId = id, .value = QStringLiteral("2")});
+
+        const std::vector<Assessment> marked = markCompleted(std::move(assessments), values);
+
+        QList<bool> marks;
+        for (const Assessment& assessment : marked)
+            marks.push_back(assessment.isCompleted);
+        QCOMPARE(marks, completed);
     }
 
     void noStoredValuesLeaveEverythingOpen() {
