@@ -29,9 +29,11 @@ private slots:
         Overlay dialog;
         QVERIFY(!stack.backTopmost());
 
+        QCOMPARE(stack.topmost(), nullptr);
         stack.opened(&sheet);
         stack.opened(&dialog);
         QCOMPARE(stack.count(), 2);
+        QCOMPARE(stack.topmost(), &dialog);
         QVERIFY(stack.backTopmost());
         QCOMPARE(dialog.backs, 1);
         QCOMPARE(sheet.backs, 0);
@@ -39,6 +41,7 @@ private slots:
         // Shown again, the sheet is the newest; the dialog once shut is out.
         stack.opened(&sheet);
         QCOMPARE(stack.count(), 2);
+        QCOMPARE(stack.topmost(), &sheet);
         QVERIFY(stack.backTopmost());
         QCOMPARE(sheet.backs, 1);
         stack.closed(&sheet);
@@ -60,6 +63,7 @@ private slots:
         QSignalSpy counts(&stack, &OverlayStack::countChanged);
         gone.reset();
         QCOMPARE(counts.size(), 1);
+        QCOMPARE(stack.topmost(), &under);
         QCOMPARE(stack.count(), 1);
         QVERIFY(stack.backTopmost());
         QCOMPARE(under.backs, 1);

@@ -9,6 +9,12 @@ int OverlayStack::count() const {
                              [](const QPointer<QObject>& o) { return !o.isNull(); }));
 }
 
+QObject* OverlayStack::topmost() const {
+    const auto open = std::find_if(m_open.rbegin(), m_open.rend(),
+                                   [](const QPointer<QObject>& o) { return !o.isNull(); });
+    return open == m_open.rend() ? nullptr : open->data();
+}
+
 void OverlayStack::prune() {
     std::erase_if(m_open, [](const QPointer<QObject>& o) { return o.isNull(); });
 }

@@ -16,11 +16,14 @@ class OverlayStack : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The overlay back would close; null when none is open.
+    Q_PROPERTY(QObject* topmost READ topmost NOTIFY countChanged)
 
 public:
     using QObject::QObject;
 
     int count() const;
+    QObject* topmost() const;
 
     // The overlay starts to show: it becomes the topmost.
     Q_INVOKABLE void opened(QObject* overlay);
@@ -30,6 +33,7 @@ public:
     Q_INVOKABLE bool backTopmost();
 
 signals:
+    // Also when another overlay becomes the topmost.
     void countChanged();
 
 private:

@@ -217,6 +217,12 @@ private slots:
         QVERIFY(!s.shows("assessmentInfoCues"));
         s.clock->advance(1);
         QTRY_VERIFY(s.opened("assessmentInfoSheet"));
+        // Once risen, the sheet hides the page below its top, which is then not drawn there.
+        QQuickItem* pages = s.module.find("pagesArea");
+        QVERIFY(pages);
+        const qreal windowHeight = s.module.window()->height();
+        QTRY_VERIFY(pages->clip() && pages->height() > windowHeight / 10 &&
+                    pages->height() < windowHeight / 2);
         QVERIFY(s.module.showsText("Stand tall"));
         QVERIFY(s.module.showsText("Breathe"));
         QVERIFY(s.module.showsText("Powered by"));
@@ -228,6 +234,8 @@ private slots:
             QTest::mouseClick(s.module.window(), Qt::LeftButton, Qt::NoModifier, QPoint(187, 40));
         QTRY_VERIFY(!s.object("assessmentInfoSheet")->property("visible").toBool());
         QCOMPARE(s.topRoute(), QStringLiteral("assessment"));
+        QCOMPARE(pages->height(), windowHeight);
+        QVERIFY(!pages->clip());
 
         QVERIFY(s.module.tap("assessmentInfoButton"));
         QTRY_VERIFY(s.opened("assessmentInfoSheet"));

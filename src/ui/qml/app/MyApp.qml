@@ -37,9 +37,22 @@ Item {
     Component.onCompleted: startOver()
     onConfigurationChanged: startOver()
 
-    StackView {
-        id: stack
+    // Only the part of the pages that the topmost sheet leaves uncovered is drawn: with a
+    // software renderer, a page drawn in full under a sheet that plays a clip costs more than the
+    // clip. The pages keep their size.
+    Item {
+        objectName: "pagesArea"
+        readonly property real coveredFrom: OverlayStack.topmost ? OverlayStack.topmost.coversFrom : Infinity // qmllint disable type
 
-        anchors.fill: parent
+        width: parent.width
+        height: Math.min(parent.height, Math.max(0, coveredFrom))
+        clip: height < root.height
+
+        StackView {
+            id: stack
+
+            width: root.width
+            height: root.height
+        }
     }
 }

@@ -27,9 +27,16 @@ ModulePopup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null
+    // Below the rounded corners, as it slides.
+    coversFrom: sheet.y + panel.y + slide.y + Theme.mediumRadius
 
-    Overlay.modal: Rectangle {
-        color: "#8A000000"
+    // The dim shows above the sheet only: below, the sheet hides it.
+    Overlay.modal: Item {
+        Rectangle {
+            width: parent.width
+            height: Math.min(parent.height, sheet.coversFrom) // qmllint disable unqualified
+            color: "#8A000000"
+        }
     }
 
     enter: Transition {

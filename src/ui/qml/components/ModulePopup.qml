@@ -8,6 +8,9 @@ Popup {
     id: popup
 
     property var backAction: null
+    // The window's y from which this popup paints everything opaque, as a sheet rising from the
+    // bottom does; the pages are not drawn below it while it is the topmost.
+    property real coversFrom: Infinity
 
     // What back does while this popup is the topmost.
     function back() {
