@@ -80,8 +80,10 @@ Window {
         visible: opener.isOpen
     }
 
-    // The platform's back button.
+    // The platform's back button. An application shortcut, because the module's open sheets and
+    // dialogs are modal and would hold back a shortcut of the window.
     Shortcut {
+        context: Qt.ApplicationShortcut
         sequence: "Esc"
         enabled: opener.isOpen
         onActivated: opener.back()

@@ -1,13 +1,16 @@
 // A host app that opens the movement health module over its own window.
 //
-//   host-example [--backend URL --api-key KEY --user ID] [--open PAGE [--screenshot FILE]]
+//   host-example [--settings FILE] [--open PAGE [--screenshot FILE]]
 //
+// FILE holds the settings JSON of every visit (the API key among them, so it is not given on
+// the command line).
 // --open opens the module on PAGE at start; with --screenshot it writes a PNG of the window once
 // the module is shown, presses back until the module leaves, and exits.
 
 #include "module_opener.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -45,12 +48,9 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption backend(QStringLiteral("backend"), QStringLiteral("Backend URL."),
-                                     QStringLiteral("URL"));
-    const QCommandLineOption apiKey(QStringLiteral("api-key"), QStringLiteral("API key."),
-                                    QStringLiteral("KEY"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("User id."),
-                                  QStringLiteral("ID"));
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("The settings JSON of every visit."),
+                                      QStringLiteral("FILE"));
     const QCommandLineOption open(QStringLiteral("open"),
                                   QStringLiteral("Open the module on PAGE at start."),
                                   QStringLiteral("PAGE"));
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("screenshot"),
         QStringLiteral("With --open: write a PNG of the window to FILE, leave the module, exit."),
         QStringLiteral("FILE"));
-    parser.addOptions({backend, apiKey, user, open, screenshot});
+    parser.addOptions({settings, open, screenshot});
     parser.process(app);
 
     QQmlApplicationEngine engine;
@@ -67,9 +67,14 @@ int main(int argc, char* argv[]) {
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     auto* opener = window->property("opener").value<ModuleOpener*>();
-    opener->setProperty("apiBaseUrl", parser.value(backend));
-    opener->setProperty("apiKey", parser.value(apiKey));
-    opener->setProperty("userId", parser.value(user));
+    if (parser.isSet(settings)) {
+        QFile file(parser.value(settings));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(parser.value(settings)));
+            return 2;
+        }
+        opener->setProperty("settings", file.readAll());
+    }
     if (parser.isSet(open))
         opener->open(parser.value(open));
     if (parser.isSet(open) && parser.isSet(screenshot))

@@ -8,12 +8,8 @@
 void ModuleOpener::open(const QString& startingPage) {
     if (m_module || !m_area)
         return;
-    QJsonObject settings{
-        {QStringLiteral("apiKey"), m_apiKey},
-        {QStringLiteral("userId"), m_userId},
-        {QStringLiteral("apiBaseUrl"), m_apiBaseUrl},
-        {QStringLiteral("startingPage"), startingPage},
-    };
+    QJsonObject settings = QJsonDocument::fromJson(m_settings).object();
+    settings.insert(QStringLiteral("startingPage"), startingPage);
     // The two pages of one item open the first of each.
     if (startingPage == QLatin1String("assessment"))
         settings.insert(QStringLiteral("assessmentId"), 1);

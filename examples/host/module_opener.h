@@ -15,9 +15,9 @@ class ModuleOpener : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* area MEMBER m_area)
-    Q_PROPERTY(QString apiBaseUrl MEMBER m_apiBaseUrl)
-    Q_PROPERTY(QString apiKey MEMBER m_apiKey)
-    Q_PROPERTY(QString userId MEMBER m_userId)
+    // The host's settings for every visit as a JSON object ("apiKey", "userId", "apiBaseUrl",
+    // the look); each button adds its starting page.
+    Q_PROPERTY(QByteArray settings MEMBER m_settings)
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
     Q_PROPERTY(QStringList counters READ counters NOTIFY countersChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -45,9 +45,7 @@ private:
     void close();
 
     QPointer<QQuickItem> m_area;
-    QString m_apiBaseUrl;
-    QString m_apiKey;
-    QString m_userId;
+    QByteArray m_settings;
     std::unique_ptr<mh::Module> m_module;
     QStringList m_counters;
     QString m_error;
