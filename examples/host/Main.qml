@@ -45,7 +45,7 @@ Window {
                 objectName: "open-" + modelData
                 width: parent.width
                 text: modelData
-                onClicked: opener.open(modelData)
+                onClicked: opener.open(modelData) // qmllint disable unqualified
             }
         }
 
