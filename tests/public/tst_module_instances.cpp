@@ -127,15 +127,21 @@ private slots:
         QCOMPARE(a.pops, 1);
         QVERIFY(a.window.contentItem()->childItems().isEmpty());
 
-        // B goes on: back pops its page, new settings start over, its counters are its own.
+        // B goes on with its own counters; back pops its page, new settings start it over.
         QCOMPARE(b.results, QStringList());
+        QCOMPARE(b.container().read(usageDataManagerProvider).assessmentsSubmitted, 1);
         b.module->back();
         QTRY_COMPARE(b.depth(), 1);
         QCOMPARE(b.topRoute(), QStringLiteral("directory"));
+        QCOMPARE(b.module->getResult(settings.arg("key-b", "user-b", backend.baseUrl(),
+                                                  "movement-health-dashboard")),
+                 QString());
+        QTRY_COMPARE(b.topRoute(), QStringLiteral("movement-health-dashboard"));
         b.container().notifier(usageDataManagerProvider).incrementAssessmentsStarted();
         b.module->back();
         QTRY_VERIFY(!b.module);
-        QCOMPARE(b.results, QStringList{counters(1, 1, 0)});
+        QCOMPARE(b.results, QStringList{counters(1, 0, 0)});
+        QCOMPARE(b.pops, 1);
     }
 
     void settingsAreTakenOrRefusedWithAReason_data() {
