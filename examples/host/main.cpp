@@ -23,6 +23,7 @@ namespace {
 // Long enough for the first page and its pictures; the module loads from the backend on its own.
 constexpr int kShownMs = 1500;
 constexpr int kBackEveryMs = 300;
+constexpr int kLeaveWithinMs = 10'000;
 
 void screenshotThenLeave(QQuickWindow* window, ModuleOpener* opener, const QString& file) {
     QObject::connect(opener, &ModuleOpener::closed, window, [] { QCoreApplication::exit(0); });
@@ -35,6 +36,10 @@ void screenshotThenLeave(QQuickWindow* window, ModuleOpener* opener, const QStri
         auto* back = new QTimer(window);
         QObject::connect(back, &QTimer::timeout, opener, &ModuleOpener::back);
         back->start(kBackEveryMs);
+        QTimer::singleShot(kLeaveWithinMs, window, [] {
+            std::fprintf(stderr, "the module did not leave\n");
+            QCoreApplication::exit(1);
+        });
     });
 }
 
