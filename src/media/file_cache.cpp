@@ -140,8 +140,13 @@ void FileCache::evict() {
 }
 
 void FileCache::scanFolder() {
-    // Temporary files of downloads that a crash interrupted; none of this cache's is under way.
+    // Temporary files of downloads that a crash interrupted. Another module in this process may
+    // share the folder and be downloading: its file is written at least once per transfer
+    // time-out, so only one left alone for longer than that is abandoned.
     static const QRegularExpression temporary(QStringLiteral("^[0-9a-f]{64}[.a-z0-9]*\\..+$"));
+    const int abandonedAfterMs =
+        2 * std::max(transferTimeoutOf(*m_network), defaultTransferTimeoutMs);
+    const QDateTime abandonedBefore = QDateTime::currentDateTimeUtc().addMSecs(-abandonedAfterMs);
     const QDir dir(m_directory);
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString name = file.fileName();
@@ -149,7 +154,8 @@ void FileCache::scanFolder() {
             const QDateTime mark = file.lastModified().toUTC();
             if (!m_lastMark.isValid() || mark > m_lastMark)
                 m_lastMark = mark;
-        } else if (temporary.match(name).hasMatch()) {
+        } else if (temporary.match(name).hasMatch() &&
+                   file.lastModified().toUTC() < abandonedBefore) {
             QFile::remove(file.filePath());
         }
     }

@@ -292,20 +292,51 @@ private slots:
         QCOMPARE(filesInCache(), QStringList{QFileInfo(cache->filePath(clip("big"))).fileName()});
     }
 
+    // What a starting cache finds in its folder. A temporary file that is being written may be
+    // another module's download under way (where the system gives temporary files names).
+    void leftoverTemporaryFilesAreRemovedOnStart_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("cached file") << "" << 3600 << true;
+        QTest::newRow("abandoned temporary file") << ".Xy12Ab" << 3600 << false;
+        QTest::newRow("temporary file being written") << ".Xy12Ab" << 1 << true;
+        QTest::newRow("not the cache's") << "notes.txt" << 3600 << true;
+    }
+
     void leftoverTemporaryFilesAreRemovedOnStart() {
-        const auto cache = makeCache();
-        const QString kept = cache->filePath(url("/media/a.mp4"));
-        const QStringList files{kept, kept + QStringLiteral(".Xy12Ab"),
-                                m_dir->filePath(QStringLiteral("notes.txt"))};
-        for (const QString& path : files) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("x");
-        }
+        QFETCH(QString, suffix);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, kept);
+        const QString path = suffix.startsWith(QLatin1Char('.')) || suffix.isEmpty()
+                                 ? makeCache()->filePath(url("/media/a.mp4")) + suffix
+                                 : m_dir->filePath(suffix);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        file.close();
         makeCache();
-        QCOMPARE(QFileInfo::exists(files[0]), true);
-        QCOMPARE(QFileInfo::exists(files[1]), false);
-        QCOMPARE(QFileInfo::exists(files[2]), true); // not the cache's to remove
+        QCOMPARE(QFileInfo::exists(path), kept);
+    }
+
+    // Two modules in one process share the folder: the second one to start leaves the first
+    // one's download under way alone, and finds its file once stored.
+    void aSecondCacheOnTheFolderKeepsADownloadUnderWay() {
+        const QByteArray body = clipBytes(5000);
+        m_backend->setReply("GET", "/media/shared.mp4", {.body = body, .contentType = "video/mp4"},
+                            Delivery::held);
+        const auto first = makeCache();
+        auto pending = first->download(url("/media/shared.mp4"));
+        QTRY_COMPARE(m_backend->heldCount(), 1);
+        const auto second = makeCache();
+        m_backend->releaseHeld();
+        const auto stored = awaitTask(std::move(pending));
+        QVERIFY(stored);
+        QCOMPARE(contentOf(*stored), body);
+        QCOMPARE(second->lookup(url("/media/shared.mp4")), stored);
     }
 
     // The cache goes while a download is under way: its waiters learn of it.
