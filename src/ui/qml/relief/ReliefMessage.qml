@@ -36,13 +36,11 @@ Rectangle {
             height: 180
             tappable: false
 
-            Image {
+            TintedIcon {
                 anchors.fill: parent
-                anchors.margins: 24
+                anchors.margins: 40
                 source: "qrc:/assets/empty_image.svg"
-                sourceSize.width: 132
-                sourceSize.height: 132
-                fillMode: Image.PreserveAspectFit
+                color: Theme.withAlpha(Theme.tavoNavy, 0.3)
             }
         }
 
