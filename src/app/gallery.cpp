@@ -42,6 +42,9 @@ const QString kFlaggedBackend = QStringLiteral("{flagged-backend}");
 const QString kFlaggedUser = QStringLiteral("gallery-flagged-user");
 const QString kGalleryKey = QStringLiteral("gallery-demo-key");
 
+// The demo's relief programme.
+const QString kRelief = QStringLiteral(R"("startingPage":"relief","reliefId":1)");
+
 QString assessmentStart(int id) {
     return QStringLiteral(R"("startingPage":"assessment","assessmentId":%1)").arg(id);
 }
@@ -147,6 +150,15 @@ const QList<GalleryShot>& galleryShots() {
         {"sessions-empty.png", settings({}), galleryPage("SessionsEmptyGalleryPage")},
         {"sessions-loading.png", settings({}),
          QStringLiteral("qrc:/MovementHealth/qml/sessions/WorkoutPregeneratedLoading.qml")},
+        {"relief.png", settings({kBackend, kRelief}), {}, 1500},
+        {"relief-flow-assessment.png", settings({kBackend, kRelief}),
+         galleryPage("ReliefFlowGalleryPage"), 2500},
+        {"relief-flow-two-sided.png", settings({kBackend, kRelief}),
+         galleryPage("ReliefTwoSidedGalleryPage"), 2500},
+        {"relief-flow-prescription.png", settings({kBackend, kRelief}),
+         galleryPage("ReliefPrescriptionGalleryPage"), 3000},
+        {"relief-flow-confirmation.png", settings({kBackend, kRelief}),
+         galleryPage("ReliefConfirmationGalleryPage"), 2500},
     };
     return shots;
 }

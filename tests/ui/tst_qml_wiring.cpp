@@ -63,7 +63,7 @@ private slots:
     void everyRouteThePagesOpenIsInTheTable() {
         const QmlNames names = namesInQml();
         QVERIFY(names.routes.contains(QStringLiteral("assessment")));
-        const QStringList notBuiltYet{"relief", "relief-flow", "workout-session-screen"};
+        const QStringList notBuiltYet{"workout-session-screen"};
         for (const QString& route : names.routes) {
             const QString file = routePageFile(route);
             QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml") ||

@@ -25,19 +25,20 @@ void AssessmentInput::addAnswer(const QVariant& value) {
 void AssessmentInput::confirmAnswer() {
     const AssessmentInputState current = state();
     // Without a pick on this side there is no button; nothing empty may be posted either.
-    if (!current.isValid())
+    if (!current.isValid() || confirmSide())
         return;
-    if (!m_assessment.isBilateral) {
+    if (!m_assessment.isBilateral || current.answers.size() == 2)
         submitAnswers(current.mapValues());
-        return;
-    }
-    if (current.answers.size() == 1) {
-        std::vector<QString> answers = current.answers;
-        answers.emplace_back();
-        setState(current.copyWith({.answer = QString(), .answers = std::move(answers)}));
-    } else if (current.answers.size() == 2) {
-        submitAnswers(current.mapValues());
-    }
+}
+
+bool AssessmentInput::confirmSide() {
+    const AssessmentInputState current = state();
+    if (!m_assessment.isBilateral || !current.isValid() || current.answers.size() != 1)
+        return false;
+    std::vector<QString> answers = current.answers;
+    answers.emplace_back();
+    setState(current.copyWith({.answer = QString(), .answers = std::move(answers)}));
+    return true;
 }
 
 QCoro::Task<> AssessmentInput::submitAnswers(AssessmentValues values) {

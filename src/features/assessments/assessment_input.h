@@ -25,6 +25,11 @@ public:
     // while nothing is picked on the current side and while a post is under way.
     Q_INVOKABLE void confirmAnswer();
 
+    // Moves a bilateral assessment whose left side is picked to its right side, and nothing
+    // else; false, with no change, when there is no side to move to. Screens that hand the
+    // values on themselves hand them on once this is false, so both sides go together.
+    Q_INVOKABLE bool confirmSide();
+
     // Posts values and tracks the status; a second call while one post is under way is ignored.
     QCoro::Task<> submitAnswers(AssessmentValues values);
 

@@ -7,6 +7,7 @@
 #include "features/health_score/health_score_controller.h"
 #include "features/prescriptions/prescription_audio_settings_controller.h"
 #include "features/prescriptions/prescriptions_providers.h"
+#include "features/relief/relief_flow_controller.h"
 #include "media/file_cache_providers.h"
 
 #include "features/workout/buildr_session_input_controller.h"
@@ -50,6 +51,8 @@ ProviderRegistry::ProviderRegistry() {
         bindingFor(totalWorkoutExercisesCountProvider));
     add(QStringLiteral("workoutPregeneratedControllerProvider"),
         bindingFor(workoutPregeneratedControllerProvider));
+    add(QStringLiteral("reliefFlowControllerProvider"),
+        bindingForFamily(reliefFlowControllerProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

@@ -11,6 +11,7 @@
 #include "features/health_score/health_score_controller.h"
 #include "features/prescriptions/prescription_audio_settings_controller.h"
 #include "features/prescriptions/prescription_neighbours.h"
+#include "features/relief/relief_flow_controller.h"
 #include "features/workout/buildr_session_input_controller.h"
 #include "features/workout/buildr_session_loading_controller.h"
 #include "features/workout/selected_workout_id.h"
@@ -83,6 +84,7 @@ MH_QML_RECORD(Workout, workout)
 MH_QML_RECORD(WorkoutTemplate, workoutTemplate)
 MH_QML_RECORD(WorkoutCategory, workoutCategory)
 MH_QML_RECORD(WorkoutPregeneratedState, workoutPregeneratedState)
+MH_QML_RECORD(ReliefResponse, reliefResponse)
 
 #undef MH_QML_RECORD
 
@@ -105,6 +107,12 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(mh::AssessmentTypeEnum)
 QML_NAMED_ELEMENT(AssessmentType)
 } // namespace AssessmentTypeType
+
+namespace PageTypeType {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(mh::PageTypeEnum)
+QML_NAMED_ELEMENT(PageType)
+} // namespace PageTypeType
 
 #define MH_QML_CONTROLLER(Type)                                                                    \
     struct Type##Controller {                                                                      \
@@ -129,6 +137,7 @@ struct AudioSwitchesControllerBase {
 };
 MH_QML_CONTROLLER(BuildrSessionInputController)
 MH_QML_CONTROLLER(SelectedWorkoutId)
+MH_QML_CONTROLLER(ReliefFlowController)
 
 #undef MH_QML_CONTROLLER
 

@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(jsonText(assessmentValuesJson(state.mapValues())), values);
     }
 
-    // Each step: "pick:<value>", "null" or "confirm".
+    // Each step: "pick:<value>", "null", "confirm", or "side:<1 or 0>" for confirmSide and
+    // whether it steps.
     void answersFollowThePicksAndConfirmations_data() {
         QTest::addColumn<bool>("bilateral");
         QTest::addColumn<QStringList>("steps");
@@ -126,6 +127,15 @@ private slots:
         QTest::newRow("bilateral: nothing picked on the right side posts nothing")
             << true << QStringList{"pick:2", "confirm", "confirm"} << QStringList{"2", ""} << ""
             << QByteArray();
+        // The side step alone, for screens that hand the values on themselves.
+        QTest::newRow("side step: left to right, no post")
+            << true << QStringList{"side:0", "pick:2", "side:1", "side:0", "pick:4", "side:0"}
+            << QStringList{"2", "4"} << "4" << QByteArray();
+        QTest::newRow("side step: a one-sided assessment has none")
+            << false << QStringList{"pick:3", "side:0"} << QStringList{"3"} << "3" << QByteArray();
+        QTest::newRow("side step, then confirming posts both sides")
+            << true << QStringList{"pick:2", "side:1", "pick:4", "confirm"} << QStringList{"2", "4"}
+            << "4" << QByteArray(R"({"12":{"left_value":"2","right_value":"4"}})");
     }
     void answersFollowThePicksAndConfirmations() {
         QFETCH(bool, bilateral);
@@ -138,6 +148,8 @@ private slots:
         for (const QString& step : steps) {
             if (step == QLatin1String("confirm"))
                 f.input().confirmAnswer();
+            else if (step.startsWith(QLatin1String("side:")))
+                QCOMPARE(f.input().confirmSide(), step.endsWith(QLatin1Char('1')));
             else if (step == QLatin1String("null"))
                 f.input().addAnswer(QVariant::fromValue(nullptr));
             else

@@ -1,0 +1,56 @@
+import QtQuick
+import MovementHealth
+
+// A prescription page of a relief programme: the exercise's playing screen outside any
+// playlist, whose next button and end go on to the flow's next page.
+Item {
+    id: view
+
+    required property real pageId
+    required property ReliefFlowController controller // qmllint disable type
+    readonly property bool failed: exerciseWatch.hasError
+    readonly property bool ready: !failed && exerciseWatch.hasValue
+
+    function showScreen() {
+        if (view.ready && !screen.item)
+            screen.setSource(Qt.resolvedUrl("../prescription/PrescriptionScreen.qml"), {
+                    "prescribedExercise": exerciseWatch.value,
+                    "finishedAction": view.goOn
+                });
+    }
+
+    function goOn() {
+        view.controller.fetchNextPage();
+    }
+
+    onReadyChanged: view.showScreen()
+    Component.onCompleted: view.showScreen()
+
+    Watch {
+        id: exerciseWatch
+
+        provider: "getPrescribedExerciseProvider"
+        argument: view.pageId
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !view.failed && !view.ready
+        sourceComponent: PrescriptionLoading {
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: view.failed
+        sourceComponent: ErrorScreen {
+        }
+    }
+
+    // Made once the exercise is there, since it is required.
+    Loader {
+        id: screen
+
+        anchors.fill: parent
+    }
+}
