@@ -63,7 +63,7 @@ private slots:
     void everyRouteThePagesOpenIsInTheTable() {
         const QmlNames names = namesInQml();
         QVERIFY(names.routes.contains(QStringLiteral("assessment")));
-        const QStringList notBuiltYet{"relief", "relief-flow", "workout-session-screen"};
+        const QStringList notBuiltYet{"relief", "relief-flow"};
         for (const QString& route : names.routes) {
             const QString file = routePageFile(route);
             QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml") ||
@@ -81,8 +81,8 @@ private slots:
                                    << "directory/DirectoryPage.qml";
         QTest::newRow("series") << "assessment-series"
                                 << "assessment_series/AssessmentSeriesPage.qml";
-        QTest::newRow("not built yet") << "workout-session-screen"
-                                       << "app/PlaceholderPage.qml";
+        QTest::newRow("guided session") << "workout-session-screen"
+                                        << "workout_session/SessionExercisesPage.qml";
         QTest::newRow("unknown") << "nowhere"
                                  << "app/PlaceholderPage.qml";
     }

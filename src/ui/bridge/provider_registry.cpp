@@ -13,6 +13,8 @@
 #include "features/workout/buildr_session_loading_controller.h"
 #include "features/workout/selected_workout_id.h"
 #include "features/workout/workout_pregenerated_controller.h"
+#include "features/workout_session/audio_settings_controller.h"
+#include "features/workout_session/workout_session_controller.h"
 #include <QJSValue>
 
 namespace mh {
@@ -50,6 +52,10 @@ ProviderRegistry::ProviderRegistry() {
         bindingFor(totalWorkoutExercisesCountProvider));
     add(QStringLiteral("workoutPregeneratedControllerProvider"),
         bindingFor(workoutPregeneratedControllerProvider));
+    add(QStringLiteral("workoutSessionControllerProvider"),
+        bindingFor(workoutSessionControllerProvider));
+    add(QStringLiteral("audioSettingsControllerProvider"),
+        bindingFor(audioSettingsControllerProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

@@ -23,6 +23,8 @@ QString routePageFile(const QString& routeName) {
         {QStringLiteral("buildr-session-overview"),
          QStringLiteral("session_builder/SessionDetailsPage.qml")},
         {QStringLiteral("minis"), QStringLiteral("sessions/SessionsPage.qml")},
+        {QStringLiteral("workout-session-screen"),
+         QStringLiteral("workout_session/SessionExercisesPage.qml")},
     };
     return files.value(routeName, QStringLiteral("app/PlaceholderPage.qml"));
 }
