@@ -45,9 +45,13 @@ SessionScreen {
                 onNext: screen.controller.next()
             }
 
+            Item {
+                width: 1
+                height: 8
+            }
+
             SoftShadowText {
                 width: parent.width
-                topPadding: 16
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("NEXT EXERCISE")
                 font: Theme.labelSmall
