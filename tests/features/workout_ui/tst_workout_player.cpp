@@ -6,6 +6,8 @@
 #include "workout_screens_fixture.h"
 
 #include "fake_audio_playlist_player.h"
+#include "features/prescriptions/prescription_audio_settings_controller.h"
+#include "features/workout_session/audio_settings_controller.h"
 #include "media/exercise_playback.h"
 #include "media/playback_providers.h"
 
@@ -116,6 +118,17 @@ public:
 
     int clipRequests(qint64 id) const {
         return int(requestsTo("GET", "/media/e" + QString::number(id) + ".mp4").size());
+    }
+
+    bool exerciseRunning() {
+        QQuickItem* controls = module.find("exerciseControls");
+        return controls && controls->property("isRunning").toBool();
+    }
+
+    // The items of the newest playlist, the exercise's while it is shown.
+    QList<QUrl> exercisePlaylist() {
+        return playlists.isEmpty() || !playlists.constLast() ? QList<QUrl>()
+                                                             : playlists.constLast()->items();
     }
 
     void escape() {
@@ -266,6 +279,52 @@ private slots:
         s.escape();
         QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
         QCOMPARE(s.usage().workoutsCompleted, 0);
+    }
+
+    // The sound button pauses the exercise and opens the workout's own switches: "Form Tips" off
+    // and "Confirm" queue only the name again, and the count-down goes on from where it stopped.
+    // The instructions button stops and starts only the count-down.
+    void audioSettingsAndInstructionsDuringAnExercise() {
+        PlayerScreens s;
+        s.serveWorkout({{{1}, 1}});
+        s.buildAndGetStarted();
+        QVERIFY(s.showsStep("phase"));
+        QVERIFY(tapWhenStill(s, "sessionNextButton"));
+        QVERIFY(s.showsStep("coming up"));
+        QVERIFY(tapWhenStill(s, "sessionNextButton"));
+        QVERIFY(s.showsStep("exercise"));
+        QVERIFY(s.clipReady(1));
+        const QUrl name("https://media.test/e1.mp3");
+        QTRY_COMPARE(s.exercisePlaylist(),
+                     (QList<QUrl>{name, QUrl("https://media.test/e1-tips.mp3")}));
+        s.clock->advance(1001);
+        QTRY_COMPARE(s.textOf("exerciseRemainingTime"), QStringLiteral("0:02"));
+
+        QVERIFY(tapWhenStill(s, "exerciseSoundButton"));
+        QTRY_VERIFY(s.opened("sessionAudioDialog"));
+        QVERIFY(!s.exerciseRunning());
+        s.clock->advance(5000);
+        QVERIFY(tapWhenStill(s, "formTipsSwitch"));
+        QVERIFY(tapWhenStill(s, "audioSettingsConfirm"));
+        QTRY_VERIFY(!s.opened("sessionAudioDialog"));
+        QVERIFY(s.exerciseRunning());
+        QCOMPARE(s.exercisePlaylist(), QList<QUrl>{name});
+        QCOMPARE(s.textOf("exerciseRemainingTime"), QStringLiteral("0:02"));
+        QVERIFY(!s.module.container.read(audioSettingsControllerProvider).formTips);
+        QVERIFY(s.module.container.read(prescriptionAudioSettingsControllerProvider).formTips);
+
+        QVERIFY(tapWhenStill(s, "exerciseInstructionsButton"));
+        QTRY_VERIFY(s.shows("exerciseInstructions"));
+        QVERIFY(!s.exerciseRunning());
+        s.clock->advance(5000);
+        QVERIFY(tapWhenStill(s, "exerciseInstructionsButton"));
+        QTRY_COMPARE(s.textOf("exerciseRemainingTime"), QStringLiteral("0:02"));
+        QVERIFY(s.exerciseRunning());
+        // Only the running time counts: 2999 ms were left.
+        s.clock->advance(2998);
+        QCOMPARE(s.step(), QStringLiteral("exercise"));
+        s.clock->advance(1);
+        QVERIFY(s.showsStep("complete"));
     }
 
     // A workout whose blocks hold nothing to play says so and leads back to the overview.
