@@ -159,6 +159,18 @@ const QList<GalleryShot>& galleryShots() {
          galleryPage("ReliefPrescriptionGalleryPage"), 3000},
         {"relief-flow-confirmation.png", settings({kBackend, kRelief}),
          galleryPage("ReliefConfirmationGalleryPage"), 2500},
+        {"workout-session-phase.png", settings({kBackend}),
+         galleryPage("WorkoutSessionGalleryPage"), 5000},
+        {"workout-session-coming-up.png", settings({kBackend}),
+         galleryPage("WorkoutSessionComingUpGalleryPage"), 5000},
+        {"workout-session-exercise.png", settings({kBackend}),
+         galleryPage("WorkoutSessionExerciseGalleryPage"), 6000},
+        {"workout-session-leave.png", settings({kBackend}),
+         galleryPage("WorkoutSessionLeaveGalleryPage"), 6000},
+        {"workout-session-audio-settings.png", settings({kBackend}),
+         galleryPage("WorkoutSessionAudioGalleryPage"), 6000},
+        {"workout-session-complete.png", settings({kBackend}),
+         galleryPage("WorkoutSessionCompleteGalleryPage"), 5000},
     };
     return shots;
 }

@@ -59,16 +59,13 @@ private slots:
         QCOMPARE(registered - names.providers, QSet<QString>());
     }
 
-    // Every route a page opens has a page of its own or is one not built yet.
+    // Every route a page opens has a page of its own.
     void everyRouteThePagesOpenIsInTheTable() {
         const QmlNames names = namesInQml();
         QVERIFY(names.routes.contains(QStringLiteral("assessment")));
-        const QStringList notBuiltYet{"workout-session-screen"};
         for (const QString& route : names.routes) {
             const QString file = routePageFile(route);
-            QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml") ||
-                         notBuiltYet.contains(route),
-                     qPrintable(route));
+            QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml"), qPrintable(route));
             QVERIFY2(QFile::exists(QStringLiteral(MH_SOURCE_DIR "/src/ui/qml/") + file),
                      qPrintable(file));
         }
@@ -81,8 +78,8 @@ private slots:
                                    << "directory/DirectoryPage.qml";
         QTest::newRow("series") << "assessment-series"
                                 << "assessment_series/AssessmentSeriesPage.qml";
-        QTest::newRow("not built yet") << "workout-session-screen"
-                                       << "app/PlaceholderPage.qml";
+        QTest::newRow("guided session") << "workout-session-screen"
+                                        << "workout_session/SessionExercisesPage.qml";
         QTest::newRow("unknown") << "nowhere"
                                  << "app/PlaceholderPage.qml";
     }

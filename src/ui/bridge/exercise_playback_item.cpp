@@ -1,6 +1,7 @@
 #include "ui/bridge/exercise_playback_item.h"
 
 #include "features/prescriptions/prescription_playback.h"
+#include "features/workout_session/workout_session_playback.h"
 #include "foundation/string_extensions.h"
 #include "media/video_player_providers.h"
 #include "ui/bridge/module_runtime.h"
@@ -16,6 +17,9 @@ std::unique_ptr<ExercisePlayback> playbackForExercise(Container& container,
     if (exercise.metaType() == QMetaType::fromType<PrescribedExercise>())
         return makePrescriptionPlayback(container, exercise.value<PrescribedExercise>(),
                                         std::move(video));
+    if (exercise.metaType() == QMetaType::fromType<WorkoutExercise>())
+        return makeWorkoutExercisePlayback(container, exercise.value<WorkoutExercise>(),
+                                           std::move(video));
     return nullptr;
 }
 

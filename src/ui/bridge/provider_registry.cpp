@@ -14,6 +14,8 @@
 #include "features/workout/buildr_session_loading_controller.h"
 #include "features/workout/selected_workout_id.h"
 #include "features/workout/workout_pregenerated_controller.h"
+#include "features/workout_session/audio_settings_controller.h"
+#include "features/workout_session/workout_session_controller.h"
 #include <QJSValue>
 
 namespace mh {
@@ -53,6 +55,10 @@ ProviderRegistry::ProviderRegistry() {
         bindingFor(workoutPregeneratedControllerProvider));
     add(QStringLiteral("reliefFlowControllerProvider"),
         bindingForFamily(reliefFlowControllerProvider));
+    add(QStringLiteral("workoutSessionControllerProvider"),
+        bindingFor(workoutSessionControllerProvider));
+    add(QStringLiteral("audioSettingsControllerProvider"),
+        bindingFor(audioSettingsControllerProvider));
 }
 
 void ProviderRegistry::add(const QString& name, BindingFactory factory) {

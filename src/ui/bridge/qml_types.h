@@ -17,6 +17,8 @@
 #include "features/workout/selected_workout_id.h"
 #include "features/workout/session_builder_rules.h"
 #include "features/workout/workout_pregenerated_controller.h"
+#include "features/workout_session/audio_settings_controller.h"
+#include "features/workout_session/workout_session_controller.h"
 #include "host/usage_data_manager.h"
 #include "media/audio_switches_controller.h"
 #include "media/exercise_playback.h"
@@ -85,6 +87,7 @@ MH_QML_RECORD(WorkoutTemplate, workoutTemplate)
 MH_QML_RECORD(WorkoutCategory, workoutCategory)
 MH_QML_RECORD(WorkoutPregeneratedState, workoutPregeneratedState)
 MH_QML_RECORD(ReliefResponse, reliefResponse)
+MH_QML_RECORD(WorkoutSessionState, workoutSessionState)
 
 #undef MH_QML_RECORD
 
@@ -113,6 +116,11 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(mh::PageTypeEnum)
 QML_NAMED_ELEMENT(PageType)
 } // namespace PageTypeType
+namespace WorkoutSessionStepType {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(mh::WorkoutSessionStepEnum)
+QML_NAMED_ELEMENT(WorkoutSessionStep)
+} // namespace WorkoutSessionStepType
 
 #define MH_QML_CONTROLLER(Type)                                                                    \
     struct Type##Controller {                                                                      \
@@ -138,6 +146,8 @@ struct AudioSwitchesControllerBase {
 MH_QML_CONTROLLER(BuildrSessionInputController)
 MH_QML_CONTROLLER(SelectedWorkoutId)
 MH_QML_CONTROLLER(ReliefFlowController)
+MH_QML_CONTROLLER(WorkoutSessionController)
+MH_QML_CONTROLLER(AudioSettingsController)
 
 #undef MH_QML_CONTROLLER
 

@@ -25,6 +25,8 @@ QString routePageFile(const QString& routeName) {
         {QStringLiteral("minis"), QStringLiteral("sessions/SessionsPage.qml")},
         {QStringLiteral("relief"), QStringLiteral("relief/ReliefPage.qml")},
         {QStringLiteral("relief-flow"), QStringLiteral("relief/ReliefFlowPage.qml")},
+        {QStringLiteral("workout-session-screen"),
+         QStringLiteral("workout_session/SessionExercisesPage.qml")},
     };
     return files.value(routeName, QStringLiteral("app/PlaceholderPage.qml"));
 }

@@ -11,12 +11,16 @@ Item {
     readonly property appConfiguration configuration: Module.app
     readonly property alias stack: stack
 
-    // The platform's back: the topmost open sheet or dialog first, then one page, then out of the
-    // module from its only page.
+    // The platform's back: the topmost open sheet or dialog first, then what the page's backAction
+    // says, else one page, then out of the module from its only page.
     function back() {
         if (OverlayStack.backTopmost())
             return;
-        if (stack.depth > 1)
+        // A page whose own back button does more than go back says so in backAction.
+        const pageBack = stack.currentItem ? Reflect.get(stack.currentItem, "backAction") : null;
+        if (typeof pageBack === "function")
+            pageBack();
+        else if (stack.depth > 1)
             stack.pop();
         else
             Module.exitSDK();

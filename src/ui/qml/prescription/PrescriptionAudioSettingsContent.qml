@@ -35,31 +35,13 @@ Column {
         color: Theme.textColor
     }
 
-    CircleCheckboxListTile {
-        objectName: "audioNameSwitch"
+    AudioSwitchesList {
         width: parent.width
-        title: "Exercise Name"
-        subtitle: "Exercise name at beginning of set"
-        value: settings.switches.audioName
-        onChanged: settings.controller.setAudioName()
-    }
-
-    CircleCheckboxListTile {
-        objectName: "timingCuesSwitch"
-        width: parent.width
-        title: "Timing Cues"
-        subtitle: "Countdowns and half-way notifications"
-        value: settings.switches.timingCues
-        onChanged: settings.controller.setTimingCues()
-    }
-
-    CircleCheckboxListTile {
-        objectName: "formTipsSwitch"
-        width: parent.width
-        title: "Form Tips"
-        subtitle: "Guidance on setting up each exercise "
-        value: settings.switches.formTips
-        onChanged: settings.controller.setFormTips()
+        spacing: 12
+        switches: settings.switches
+        onFlipAudioName: settings.controller.setAudioName()
+        onFlipTimingCues: settings.controller.setTimingCues()
+        onFlipFormTips: settings.controller.setFormTips()
     }
 
     FilledButton {

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The first exercise under its audio settings dialog.
+WorkoutSessionGalleryPage {
+    mode: "audio"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The count-down before the first exercise.
+WorkoutSessionGalleryPage {
+    mode: "comingUp"
+}

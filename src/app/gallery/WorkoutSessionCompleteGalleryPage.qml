@@ -1,0 +1,6 @@
+import QtQuick
+
+// The completion screen.
+WorkoutSessionGalleryPage {
+    mode: "complete"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The first exercise playing.
+WorkoutSessionGalleryPage {
+    mode: "exercise"
+}

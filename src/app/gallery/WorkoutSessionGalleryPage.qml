@@ -1,0 +1,76 @@
+import QtQuick
+import MovementHealth
+
+// The demo's first pre-made session, loaded as the sessions page loads it and started from its
+// overview, then moved to the screen to show.
+Item {
+    id: gallery
+
+    // "phase", "comingUp", "exercise", "complete", "leave" or "audio".
+    property string mode: "phase"
+    property bool started: false
+    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller // qmllint disable type
+
+    // The session's step, and the exercise screen's dialogs once its playing screen is made.
+    function show(page) {
+        const controller = page.controller;
+        if (gallery.mode === "comingUp")
+            controller.showComingUp();
+        else if (gallery.mode === "complete")
+            controller.showSuccess();
+        else if (gallery.mode !== "phase")
+            controller.showExercise();
+    }
+
+    function openDialog(page) {
+        const content = page.screen ? page.screen.content : null;
+        if (!content)
+            return false;
+        if (gallery.mode === "leave")
+            content.back();
+        else if (gallery.mode === "audio")
+            content.openAudioSettings();
+        return true;
+    }
+
+    Watch {
+        id: selected
+
+        provider: "selectedWorkoutIdProvider"
+    }
+
+    Navigator {
+        id: navigator
+    }
+
+    Timer {
+        interval: 50
+        running: true
+        onTriggered: {
+            gallery.selectedWorkoutId.select(1);
+            navigator.push(gallery, "buildr-session-loading", {});
+        }
+    }
+
+    // The gallery is a tool: it looks at the stack until the session is up.
+    Timer {
+        interval: 200
+        repeat: true
+        running: true
+        onTriggered: {
+            const stack = navigator.stackOf(gallery);
+            const page = stack ? stack.currentItem : null;
+            if (!page || stack.busy)
+                return;
+            if (page.routeName === "buildr-session-overview" && !gallery.started) {
+                gallery.started = true;
+                page.getStarted();
+            } else if (page.routeName === "workout-session-screen") {
+                if (page.screen && page.screen.sessionState.step === WorkoutSessionStep.Value.showPhase && gallery.mode !== "phase")
+                    gallery.show(page);
+                else if ((gallery.mode !== "leave" && gallery.mode !== "audio") || gallery.openDialog(page))
+                    running = false;
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import MovementHealth
+
+// An exercise of the session: its clip is looked up in the file cache first (the coming-up
+// screen fetched it), then the playing screen plays the local file, or streams the clip when the
+// cache cannot fetch it. A white page while the lookup runs, the error screen when it fails.
+SessionScreen {
+    id: screen
+
+    readonly property bool failed: lookup.hasError
+    readonly property bool ready: !failed && lookup.hasValue
+    readonly property WorkoutSessionShowExerciseScreenContent content: contentLoader.item as WorkoutSessionShowExerciseScreenContent
+
+    function back() {
+        if (screen.content)
+            screen.content.back();
+        else
+            screen.leave();
+    }
+
+    function showContent() {
+        if (screen.ready && !contentLoader.item)
+            contentLoader.setSource(Qt.resolvedUrl("WorkoutSessionShowExerciseScreenContent.qml"), {
+                    "sessionState": screen.sessionState,
+                    "controller": screen.controller,
+                    "cachedFile": lookup.value ?? ""
+                });
+    }
+
+    onReadyChanged: screen.showContent()
+    Component.onCompleted: screen.showContent()
+
+    Watch {
+        id: lookup
+
+        provider: "cachedFileProvider"
+        argument: screen.sessionState.exerciseVideoUrl
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: screen.failed
+        sourceComponent: ErrorScreen {
+        }
+    }
+
+    Connections {
+        function onLeave() {
+            screen.leave();
+        }
+
+        target: screen.content
+    }
+
+    // Made on the first finished lookup: one player for the screen's life.
+    Loader {
+        id: contentLoader
+
+        anchors.fill: parent
+    }
+}
