@@ -1,5 +1,7 @@
 #include "features/assessments/assessment_series_state.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 namespace mh {
@@ -48,7 +50,9 @@ bool AssessmentSeriesState::isLastQuestion() const {
 }
 
 QString AssessmentSeriesState::questionHeader() const {
-    return QStringLiteral("QUESTION %1/%2").arg(currentNumberQuestion).arg(totalQuestions);
+    return QCoreApplication::translate("AssessmentSeriesState", "QUESTION %1/%2")
+        .arg(currentNumberQuestion)
+        .arg(totalQuestions);
 }
 
 std::optional<QString> AssessmentSeriesState::buttonLabel() const {

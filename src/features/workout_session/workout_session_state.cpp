@@ -1,5 +1,7 @@
 #include "features/workout_session/workout_session_state.h"
 
+#include <QCoreApplication>
+
 namespace mh {
 
 WorkoutSessionState WorkoutSessionState::showPhase(int seconds, int currentBlock, int totalBlocks,
@@ -59,13 +61,17 @@ WorkoutSessionState WorkoutSessionState::noExercises(Workout workout) {
 }
 
 QString WorkoutSessionState::comingUpTitle() const {
-    return currentNumberExercise == 1 ? QStringLiteral("get ready") : QStringLiteral("take a rest");
+    return currentNumberExercise == 1
+               ? QCoreApplication::translate("WorkoutSessionState", "get ready")
+               : QCoreApplication::translate("WorkoutSessionState", "take a rest");
 }
 
 QString WorkoutSessionState::moveText() const {
     if (movesToGo == 0)
-        return QStringLiteral("Last move");
-    return QStringLiteral("Move %1 of %2").arg(currentNumberExercise).arg(totalExercises);
+        return QCoreApplication::translate("WorkoutSessionState", "Last move");
+    return QCoreApplication::translate("WorkoutSessionState", "Move %1 of %2")
+        .arg(currentNumberExercise)
+        .arg(totalExercises);
 }
 
 QString WorkoutSessionState::toString() const {

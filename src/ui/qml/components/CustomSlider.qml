@@ -18,6 +18,8 @@ Slider {
 
     from: min
     to: max
+    // The arrow keys move the handle a twentieth of the range unless steps are given.
+    stepSize: (max - min) / 20
     value: values.length > 0 ? values[0] : min
     implicitWidth: 300
     implicitHeight: 48

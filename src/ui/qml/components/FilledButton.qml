@@ -14,6 +14,9 @@ Button {
     implicitHeight: 50
     padding: 8
     font: Theme.buttonFont
+    Accessible.name: button.text
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         color: button.enabled ? button.color : "#1F000000"
@@ -33,6 +36,11 @@ Button {
             anchors.fill: parent
             color: "white"
             opacity: button.down ? 0.24 : button.hovered ? 0.08 : 0
+        }
+
+        FocusRing {
+            target: button
+            shown: button.visualFocus
         }
     }
 

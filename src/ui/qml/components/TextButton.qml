@@ -12,9 +12,17 @@ Button {
     implicitHeight: 50
     padding: 8
     font: Theme.buttonFont
+    Accessible.name: button.text
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         color: button.down ? Theme.withAlpha(button.color, 0.12) : button.hovered ? Theme.withAlpha(button.color, 0.04) : "transparent"
+
+        FocusRing {
+            target: button
+            shown: button.visualFocus
+        }
     }
 
     contentItem: Text {

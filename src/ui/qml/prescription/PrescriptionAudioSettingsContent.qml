@@ -21,7 +21,7 @@ Column {
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: "Audio Settings"
+        text: qsTr("Audio Settings")
         font: Theme.headlineSmall
         color: Theme.tavoNavy
     }
@@ -30,7 +30,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Select the types of audio you'd like to hear during each exercise."
+        text: qsTr("Select the types of audio you'd like to hear during each exercise.")
         font: Theme.bodyMedium
         color: Theme.textColor
     }
@@ -38,8 +38,8 @@ Column {
     CircleCheckboxListTile {
         objectName: "audioNameSwitch"
         width: parent.width
-        title: "Exercise Name"
-        subtitle: "Exercise name at beginning of set"
+        title: qsTr("Exercise Name")
+        subtitle: qsTr("Exercise name at beginning of set")
         value: settings.switches.audioName
         onChanged: settings.controller.setAudioName()
     }
@@ -47,8 +47,8 @@ Column {
     CircleCheckboxListTile {
         objectName: "timingCuesSwitch"
         width: parent.width
-        title: "Timing Cues"
-        subtitle: "Countdowns and half-way notifications"
+        title: qsTr("Timing Cues")
+        subtitle: qsTr("Countdowns and half-way notifications")
         value: settings.switches.timingCues
         onChanged: settings.controller.setTimingCues()
     }
@@ -56,8 +56,8 @@ Column {
     CircleCheckboxListTile {
         objectName: "formTipsSwitch"
         width: parent.width
-        title: "Form Tips"
-        subtitle: "Guidance on setting up each exercise "
+        title: qsTr("Form Tips")
+        subtitle: qsTr("Guidance on setting up each exercise ")
         value: settings.switches.formTips
         onChanged: settings.controller.setFormTips()
     }
@@ -66,7 +66,7 @@ Column {
         objectName: "audioSettingsConfirm"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(300, parent.width)
-        text: "CONFIRM"
+        text: qsTr("CONFIRM")
         onClicked: settings.confirm()
     }
 }
