@@ -6,13 +6,14 @@
 
 namespace mh {
 
-// The module's texts in the language of a locale, when the module has a translation for it.
+// The module's texts in the language of a locale (the system's, unless the host app set another
+// default), when the module has a translation for it.
 // One per engine: it keeps its translator installed on the application for as long as it lives,
 // so that two modules in one process each hold theirs and neither removes the other's.
 class ModuleTranslator : public QObject {
     Q_OBJECT
 public:
-    explicit ModuleTranslator(QObject* parent = nullptr, const QLocale& locale = QLocale::system(),
+    explicit ModuleTranslator(QObject* parent = nullptr, const QLocale& locale = QLocale(),
                               const QString& folder = QStringLiteral(":/i18n"));
     ~ModuleTranslator() override;
 

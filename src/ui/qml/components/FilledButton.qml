@@ -15,8 +15,15 @@ Button {
     padding: 8
     font: Theme.buttonFont
     Accessible.name: button.text
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
+    // Return and Enter click as Space does; a held key clicks once.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
 
     background: Rectangle {
         color: button.enabled ? button.color : "#1F000000"
