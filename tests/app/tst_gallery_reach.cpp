@@ -174,7 +174,8 @@ void unnamedElements(QAccessibleInterface* node, QStringList& into, int depth = 
         return;
     if (node->state().invisible)
         return;
-    into.append(describe(node->object()));
+    if (interactive(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+        into.append(describe(node->object()));
     for (int i = 0; i < node->childCount(); ++i)
         unnamedElements(node->child(i), into, depth + 1);
 }
