@@ -58,7 +58,8 @@ QString AssessmentSeriesState::questionHeader() const {
 std::optional<QString> AssessmentSeriesState::buttonLabel() const {
     if (currentAnswerQuestion.isEmpty())
         return std::nullopt;
-    return isLastQuestion() ? QStringLiteral("Complete") : QStringLiteral("Continue");
+    return isLastQuestion() ? QCoreApplication::translate("AssessmentSeriesState", "Complete")
+                            : QCoreApplication::translate("AssessmentSeriesState", "Continue");
 }
 
 AssessmentSeriesState::Press AssessmentSeriesState::press() const {

@@ -88,6 +88,14 @@
         <source>QUESTION %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssessmentsContentList</name>
