@@ -34,6 +34,12 @@ Slider {
         width: slider.availableWidth
         height: 24
 
+        FocusRing {
+            target: slider
+            shown: slider.visualFocus
+            radius: height / 2
+        }
+
         ShadowBox {
             anchors.fill: parent
             radius: height / 2

@@ -9,7 +9,8 @@ Rectangle {
 
     property Item target: parent
     property bool shown: ring.target !== null && ring.target.activeFocus
-    property real gap: 2
+    // Outside the element's edge, apart from any border the element draws itself.
+    property real gap: 3
 
     // The view offset along one axis that shows [start, start + size) with a margin.
     function offsetShowing(start: real, size: real, offset: real, viewSize: real, contentSize: real): real {
