@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mh {
@@ -179,10 +180,14 @@ Gallery::Gallery(QString folder, QList<GalleryShot> shots)
     : m_folder(std::move(folder))
     , m_shots(std::move(shots)) {}
 
+Gallery::Gallery(QList<GalleryShot> shots, Inspector inspector)
+    : m_shots(std::move(shots))
+    , m_inspector(std::move(inspector)) {}
+
 Gallery::~Gallery() = default;
 
 void Gallery::start() {
-    if (!QDir().mkpath(m_folder)) {
+    if (!m_inspector && !QDir().mkpath(m_folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(m_folder));
         QCoreApplication::exit(1);
         return;
@@ -193,7 +198,10 @@ void Gallery::start() {
 void Gallery::next() {
     m_shell.reset();
     if (++m_index >= m_shots.size()) {
-        QCoreApplication::exit(m_failed ? 1 : 0);
+        if (m_inspector)
+            emit finished(!m_failed);
+        else
+            QCoreApplication::exit(m_failed ? 1 : 0);
         return;
     }
     const GalleryShot& shot = m_shots[m_index];
@@ -207,9 +215,7 @@ void Gallery::next() {
                 flagSegments(m_backend->baseUrl(), kFlaggedUser);
             }
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(shot.file), error.what());
-            m_failed = true;
-            QTimer::singleShot(0, this, &Gallery::next);
+            fail(error.what());
             return;
         }
     }
@@ -219,13 +225,18 @@ void Gallery::next() {
                            : m_shell->show(QUrl(QStringLiteral("qrc:/gallery/GalleryWindow.qml")),
                                            {{QStringLiteral("page"), shot.page}});
     if (!shown || !m_shell->window()) {
-        std::fprintf(stderr, "%s: the screen did not load\n", qPrintable(shot.file));
-        m_failed = true;
-        QTimer::singleShot(0, this, &Gallery::next);
+        fail("the screen did not load");
         return;
     }
     const QString path = QDir(m_folder).filePath(shot.file);
     QQuickWindow* window = m_shell->window();
+    if (m_inspector) {
+        // Not every platform renders a still screen more than once, so no waiting for frames.
+        constexpr int kSettleMs = 400;
+        QTimer::singleShot(std::max(shot.waitMs, kSettleMs), window,
+                           [this, window] { inspect(window); });
+        return;
+    }
     if (shot.waitMs == 0) {
         grabWhenShown(window, [this, path](const QImage& picture) { save(path, picture); });
         return;
@@ -233,6 +244,18 @@ void Gallery::next() {
     // A screen that loads from the backend: its picture once it had the time to arrive.
     QTimer::singleShot(shot.waitMs, window,
                        [this, path, window] { save(path, window->grabWindow()); });
+}
+
+void Gallery::fail(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m_shots[m_index].file), what);
+    m_failed = true;
+    QTimer::singleShot(0, this, &Gallery::next);
+}
+
+void Gallery::inspect(QQuickWindow* window) {
+    window->grabWindow(); // lays the scene out as a picture would
+    m_inspector(m_shots[m_index], *window);
+    QTimer::singleShot(0, this, &Gallery::next);
 }
 
 void Gallery::save(const QString& path, const QImage& picture) {

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 
+class QQuickWindow;
+
+#include <functional>
 #include <memory>
 
 namespace mh {
@@ -25,18 +28,29 @@ struct GalleryShot {
 const QList<GalleryShot>& galleryShots();
 
 // Renders shots one after the other, each in a fresh module, into PNG files in a folder, then
-// quits the application: 0 when every file was written.
+// quits the application: 0 when every file was written. With an inspector, each shot's window is
+// handed to it in place of its picture, and finished() reports the end instead of the quit: the
+// tests walk every screen of the gallery this way.
 class Gallery : public QObject {
     Q_OBJECT
 public:
+    using Inspector = std::function<void(const GalleryShot&, QQuickWindow&)>;
+
     Gallery(QString folder, QList<GalleryShot> shots);
+    Gallery(QList<GalleryShot> shots, Inspector inspector);
     ~Gallery() override;
 
     void start();
 
+signals:
+    // Only with an inspector: false when a screen did not load.
+    void finished(bool ok);
+
 private:
     void next();
     void save(const QString& path, const QImage& picture);
+    void inspect(QQuickWindow* window);
+    void fail(const char* what);
 
     // The screens that show the backend's content talk to a demo backend of the gallery's own,
     // started on first use, with the demo media of the build folder when they were made.
@@ -48,6 +62,7 @@ private:
     int m_index = -1;
     bool m_failed = false;
     std::unique_ptr<DesktopShell> m_shell;
+    Inspector m_inspector;
 };
 
 } // namespace mh

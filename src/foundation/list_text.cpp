@@ -2,13 +2,15 @@
 
 #include "foundation/string_extensions.h"
 
+#include <QCoreApplication>
+
 namespace mh {
 
 namespace {
 
 void appendSidePieces(std::vector<TextPiece>& pieces, const QString& side) {
     pieces.push_back({.text = QLatin1Char(' ') + side, .highlighted = true});
-    pieces.push_back({.text = QStringLiteral(" Side")});
+    pieces.push_back({.text = QLatin1Char(' ') + QCoreApplication::translate("ListText", "Side")});
 }
 
 } // namespace

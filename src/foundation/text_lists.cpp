@@ -1,11 +1,14 @@
 #include "foundation/text_lists.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace mh {
 
 QString addBreakLinesToList(const QStringList& list) {
-    return list.isEmpty() ? QStringLiteral("None") : list.join(QLatin1Char('\n'));
+    return list.isEmpty() ? QCoreApplication::translate("TextLists", "None")
+                          : list.join(QLatin1Char('\n'));
 }
 
 bool elementsAppearInBothList(const QStringList& first, const QStringList& second) {

@@ -49,12 +49,14 @@ Rectangle {
             RoundedSvgButton {
                 assetPath: "qrc:/assets/icon_info.svg"
                 foregroundColor: Theme.assessments
+                Accessible.name: qsTr("Information")
             }
 
             RoundedSvgButton {
                 assetPath: "qrc:/assets/icon_sound.svg"
                 size: 45
                 padding: 11
+                Accessible.name: qsTr("Audio settings")
             }
 
             IconStatus {
@@ -74,6 +76,7 @@ Rectangle {
         RoundedContainer {
             width: parent.width
             height: 60
+            tappable: false
 
             Text {
                 anchors.centerIn: parent
@@ -111,6 +114,7 @@ Rectangle {
             min: 1
             max: 5
             values: [3]
+            Accessible.name: "Slider"
         }
 
         CustomSlider {
@@ -118,6 +122,7 @@ Rectangle {
             min: 1
             max: 5
             values: [2]
+            Accessible.name: "Disabled slider"
             enabled: false
         }
     }

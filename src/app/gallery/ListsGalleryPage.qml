@@ -25,6 +25,7 @@ Rectangle {
 
             TavoExpansionPanelRadio {
                 value: 0
+                accessibleName: "Cannot reach the floor"
                 canTapOnHeader: true
                 header: Component {
                     Text {
@@ -49,6 +50,7 @@ Rectangle {
 
             TavoExpansionPanelRadio {
                 value: 1
+                accessibleName: "Fingertips touch the floor"
                 canTapOnHeader: true
                 header: Component {
                     Text {
@@ -73,6 +75,7 @@ Rectangle {
 
             TavoExpansionPanelRadio {
                 value: 2
+                accessibleName: "Palms flat on the floor"
                 canTapOnHeader: true
                 header: Component {
                     Text {
@@ -116,6 +119,7 @@ Rectangle {
 
                 required property int index
 
+                accessibleName: ["What is your goal?", "How long do you have?", "Which equipment?"][tile.index]
                 title: Text {
                     text: ["What is your goal?", "How long do you have?", "Which equipment?"][tile.index]
                     font: Theme.headlineSmall

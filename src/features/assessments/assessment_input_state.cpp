@@ -1,5 +1,7 @@
 #include "features/assessments/assessment_input_state.h"
 
+#include <QCoreApplication>
+
 namespace mh {
 
 AssessmentInputState AssessmentInputState::copyWith(const Changes& changes) const {
@@ -36,14 +38,16 @@ std::optional<QString> AssessmentInputState::confirmButtonLabel() const {
     if (!isValid())
         return std::nullopt;
     if (!assessment.isBilateral)
-        return QStringLiteral("Confirm");
-    return isRightSide() ? QStringLiteral("Confirm Values") : QStringLiteral("Confirm Side");
+        return QCoreApplication::translate("AssessmentInputState", "Confirm");
+    return isRightSide() ? QCoreApplication::translate("AssessmentInputState", "Confirm Values")
+                         : QCoreApplication::translate("AssessmentInputState", "Confirm Side");
 }
 
 QString AssessmentInputState::sideLabel() const {
     if (!assessment.isBilateral)
         return {};
-    return isRightSide() ? QStringLiteral("Right") : QStringLiteral("Left");
+    return isRightSide() ? QCoreApplication::translate("AssessmentInputState", "Right")
+                         : QCoreApplication::translate("AssessmentInputState", "Left");
 }
 
 QString AssessmentInputState::inputKey() const {

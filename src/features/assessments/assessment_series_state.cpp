@@ -1,5 +1,7 @@
 #include "features/assessments/assessment_series_state.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 namespace mh {
@@ -48,13 +50,16 @@ bool AssessmentSeriesState::isLastQuestion() const {
 }
 
 QString AssessmentSeriesState::questionHeader() const {
-    return QStringLiteral("QUESTION %1/%2").arg(currentNumberQuestion).arg(totalQuestions);
+    return QCoreApplication::translate("AssessmentSeriesState", "QUESTION %1/%2")
+        .arg(currentNumberQuestion)
+        .arg(totalQuestions);
 }
 
 std::optional<QString> AssessmentSeriesState::buttonLabel() const {
     if (currentAnswerQuestion.isEmpty())
         return std::nullopt;
-    return isLastQuestion() ? QStringLiteral("Complete") : QStringLiteral("Continue");
+    return isLastQuestion() ? QCoreApplication::translate("AssessmentSeriesState", "Complete")
+                            : QCoreApplication::translate("AssessmentSeriesState", "Continue");
 }
 
 AssessmentSeriesState::Press AssessmentSeriesState::press() const {

@@ -3,6 +3,7 @@
 #include "features/workout/buildr_session_loading_controller.h"
 #include "features/workout/selected_workout_id.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ enum QuestionId : qint64 {
 WorkoutQuestion question(qint64 id, const char* prompt, const char* type, const char* icon,
                          bool multipleChoice, std::vector<QuestionAnswer> answers) {
     return {.id = id,
-            .question = QString::fromUtf8(prompt),
+            .question = QCoreApplication::translate("BuildrSessionInputController", prompt),
             .answers = std::move(answers),
             .expanded = false,
             .multipleChoice = multipleChoice,
@@ -46,10 +47,12 @@ std::vector<WorkoutQuestion> sessionQuestions(const TemplateAttributes& attribut
     std::vector<QuestionAnswer> lengths;
     for (size_t i = 0; i < attributes.duration.size(); ++i) {
         const QString minutes = QString::number(attributes.duration[i]);
-        lengths.push_back({.id = qint64(i),
-                           .questionId = lengthQuestion,
-                           .description = minutes + QStringLiteral(" min"),
-                           .value = minutes});
+        lengths.push_back(
+            {.id = qint64(i),
+             .questionId = lengthQuestion,
+             .description =
+                 QCoreApplication::translate("BuildrSessionInputController", "%1 min").arg(minutes),
+             .value = minutes});
     }
     std::vector<QuestionAnswer> pieces;
     for (const Equipment& piece : equipment)
@@ -58,14 +61,26 @@ std::vector<WorkoutQuestion> sessionQuestions(const TemplateAttributes& attribut
                           .description = piece.label,
                           .value = piece.label});
     return {
-        question(lengthQuestion, "Select the length of your session:", "Time",
-                 "assets/clock_icon.svg", false, std::move(lengths)),
-        question(equipmentQuestion, "Select the equipment available to you.", "Equipment",
+        question(
+            lengthQuestion,
+            QT_TRANSLATE_NOOP("BuildrSessionInputController", "Select the length of your session:"),
+            QT_TRANSLATE_NOOP("BuildrSessionInputController", "Time"), "assets/clock_icon.svg",
+            false, std::move(lengths)),
+        question(equipmentQuestion,
+                 QT_TRANSLATE_NOOP("BuildrSessionInputController",
+                                   "Select the equipment available to you."),
+                 QT_TRANSLATE_NOOP("BuildrSessionInputController", "Equipment"),
                  "assets/weight_icon.svg", true, std::move(pieces)),
-        question(areaQuestion, "Choose what area to work on this session:", "Body Area",
+        question(areaQuestion,
+                 QT_TRANSLATE_NOOP("BuildrSessionInputController",
+                                   "Choose what area to work on this session:"),
+                 QT_TRANSLATE_NOOP("BuildrSessionInputController", "Body Area"),
                  "assets/icon_body.svg", false, textAnswers(areaQuestion, attributes.areaOfBody)),
-        question(focusQuestion, "Choose the focus of this session:", "Focus",
-                 "assets/type_icon.svg", false, textAnswers(focusQuestion, attributes.modality)),
+        question(
+            focusQuestion,
+            QT_TRANSLATE_NOOP("BuildrSessionInputController", "Choose the focus of this session:"),
+            QT_TRANSLATE_NOOP("BuildrSessionInputController", "Focus"), "assets/type_icon.svg",
+            false, textAnswers(focusQuestion, attributes.modality)),
     };
 }
 

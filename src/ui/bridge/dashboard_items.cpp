@@ -3,6 +3,8 @@
 #include "host/module_keys_manager.h"
 #include "theme/theme_notifiers.h"
 
+#include <QCoreApplication>
+
 namespace mh {
 
 std::vector<DashboardItem> dashboardItemsFor(const QStringList& chosen, const ColorTheme& colors) {
@@ -10,36 +12,40 @@ std::vector<DashboardItem> dashboardItemsFor(const QStringList& chosen, const Co
         {.key = QStringLiteral("assessments"),
          .icon = QStringLiteral("qrc:/assets/icon_assessments.svg"),
          .color = colors.assessments.color(),
-         .title = QStringLiteral("Assessments"),
-         .subtitle =
-             QStringLiteral("Assess your movement health with a short series of functional tests."),
+         .title = QCoreApplication::translate("DashboardItems", "Assessments"),
+         .subtitle = QCoreApplication::translate(
+             "DashboardItems",
+             "Assess your movement health with a short series of functional tests."),
          .route = QStringLiteral("assessments")},
         {.key = QStringLiteral("prescriptions"),
          .icon = QStringLiteral("qrc:/assets/icon_prescriptions.svg"),
          .color = colors.prescriptions.color(),
-         .title = QStringLiteral("Prescriptions"),
-         .subtitle = QStringLiteral(
+         .title = QCoreApplication::translate("DashboardItems", "Prescriptions"),
+         .subtitle = QCoreApplication::translate(
+             "DashboardItems",
              "See the best exercises for your body, based on your assessment results."),
          .route = QStringLiteral("prescriptions")},
         {.key = QStringLiteral("workout"),
          .icon = QStringLiteral("qrc:/assets/icon_buildr.svg"),
          .color = colors.session.color(),
-         .title = QStringLiteral("Session Builder"),
-         .subtitle = QStringLiteral(
+         .title = QCoreApplication::translate("DashboardItems", "Session Builder"),
+         .subtitle = QCoreApplication::translate(
+             "DashboardItems",
              "Create a session custom-tailored to challenge you at the right level."),
          .route = QStringLiteral("workout")},
         {.key = QStringLiteral("minis"),
          .icon = QStringLiteral("qrc:/assets/icon_minis.svg"),
          .color = colors.session.color(),
-         .title = QStringLiteral("Your Sessions"),
-         .subtitle =
-             QStringLiteral("Choose a short pre-made session to improve how you feel, fast."),
+         .title = QCoreApplication::translate("DashboardItems", "Your Sessions"),
+         .subtitle = QCoreApplication::translate(
+             "DashboardItems", "Choose a short pre-made session to improve how you feel, fast."),
          .route = QStringLiteral("minis")},
         {.key = QStringLiteral("health-score"),
          .icon = QStringLiteral("qrc:/assets/icon-health-score.svg"),
          .color = colors.tavoNavy.color(),
-         .title = QStringLiteral("tavo Health Score"),
-         .subtitle = QStringLiteral("Check in on your movement health to see where to focus next."),
+         .title = QCoreApplication::translate("DashboardItems", "tavo Health Score"),
+         .subtitle = QCoreApplication::translate(
+             "DashboardItems", "Check in on your movement health to see where to focus next."),
          .route = QStringLiteral("health-score")},
     };
     std::vector<DashboardItem> shown;

@@ -1,6 +1,7 @@
 #include "ui/bridge/module_runtime.h"
 
 #include "ui/bridge/cached_image_provider.h"
+#include "ui/bridge/module_translator.h"
 #include "ui/bridge/shadow_image_provider.h"
 #include "ui/bridge/tinted_icon_provider.h"
 
@@ -35,6 +36,7 @@ void ModuleRuntime::install(QQmlEngine& engine) {
                             new ShadowImageProvider);
     engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kName), new TintedIconProvider);
     engine.setProperty(kRuntimeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    new ModuleTranslator(&engine);
 }
 
 ModuleRuntime& ModuleRuntime::of(QQmlEngine* engine) {

@@ -16,7 +16,7 @@ Page {
         width: parent.width - 32
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "apiKey & userId params are required"
+        text: qsTr("apiKey & userId params are required")
         font: Module.text.bodyLarge
         color: Module.app.textColor
     }

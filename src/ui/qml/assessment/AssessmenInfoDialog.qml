@@ -61,10 +61,11 @@ ModulePopup {
         }
     }
 
-    // A tap above the sheet closes it.
+    // A tap above the sheet closes it; keyboards and screen readers have the close button.
     MouseArea {
         objectName: "assessmentInfoScrim"
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: sheet.close()
     }
 
@@ -101,6 +102,7 @@ ModulePopup {
 
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
             }
         }
 
@@ -176,7 +178,7 @@ ModulePopup {
             visible: Theme.showAssessmentPreviewCloseIcon
             assetPath: "qrc:/assets/icon_close.svg"
             foregroundColor: Theme.iconsColor
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             onTap: sheet.close()
         }
     }

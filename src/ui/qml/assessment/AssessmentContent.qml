@@ -92,7 +92,7 @@ TavoScaffold {
             anchors.verticalCenter: parent.verticalCenter
             assetPath: "qrc:/assets/icon_info.svg"
             foregroundColor: Theme.iconsColor
-            Accessible.name: "Information"
+            Accessible.name: qsTr("Information")
             onTap: infoDialog.show()
         }
     }

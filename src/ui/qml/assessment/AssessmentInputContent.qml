@@ -38,7 +38,8 @@ Item {
             break;
         case AssessmentType.Value.videoSlider:
             controlLoader.setSource(Qt.resolvedUrl("VideoSliderValues.qml"), {
-                    "videoUrl": video
+                    "videoUrl": video,
+                    "accessibleName": a.label
                 });
             break;
         case AssessmentType.Value.multipleChoice:
@@ -50,7 +51,8 @@ Item {
             break;
         case AssessmentType.Value.discreteSlider:
             controlLoader.setSource(Qt.resolvedUrl("DiscreteSliderValues.qml"), {
-                    "values": values
+                    "values": values,
+                    "accessibleName": a.label
                 });
             break;
         }

@@ -12,6 +12,8 @@ Item {
     objectName: "circularProgress"
     implicitWidth: 36
     implicitHeight: 36
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: qsTr("Loading")
 
     Shape {
         anchors.fill: parent

@@ -82,7 +82,7 @@ ModulePopup {
                         objectName: "completeDialogTitle"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "Complete"
+                        text: qsTr("Complete")
                         font: Theme.headlineMedium
                         color: Theme.assessments
                     }

@@ -9,6 +9,8 @@ Column {
     id: slider
 
     // The availableAssessmentValues of the assessment.
+    // What a screen reader calls the slider: the assessment's name.
+    property string accessibleName
     property var values: []
     property real position: 1
     readonly property int maximum: InputControlValues.discreteSliderMaximum(values)
@@ -40,6 +42,7 @@ Column {
 
     CustomSlider {
         objectName: "discreteSlider"
+        Accessible.name: slider.accessibleName
         width: parent.width
         visible: slider.hasValues
         min: 1

@@ -37,6 +37,7 @@ TavoExpansionPanelList {
             // The picked value's panel opens and closes by its icon only.
             canTapOnHeader: panel.modelData.value !== dropDown.picked // qmllint disable unqualified
             backgroundColor: Theme.assessmentsLight
+            accessibleName: panel.modelData.description
             elevation: Theme.hideDropShadow ? 0 : 3
             // The panel hands its header and body no data of their own: they read the delegate's.
             // qmllint disable unqualified

@@ -52,8 +52,8 @@ Column {
                 required property availableAssessmentValue modelData
                 // qmllint disable unqualified
                 readonly property bool picked: InputControlValues.isChoicePicked(choice.modelData, choices.picked)
-                // qmllint enable unqualified
 
+                // qmllint enable unqualified
                 signal tap
 
                 objectName: "multipleChoice"
@@ -99,6 +99,14 @@ Column {
                     id: taps
 
                     onTapped: choice.tap()
+                }
+
+                KeyActivation {
+                    onActivated: choice.tap()
+                }
+
+                FocusRing {
+                    radius: Theme.smallRadius + gap
                 }
             }
         }

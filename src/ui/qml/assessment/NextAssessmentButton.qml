@@ -17,7 +17,7 @@ FilledButton {
 
     objectName: "nextAssessmentButton"
     visible: nextId !== null
-    text: "Continue"
+    text: qsTr("Continue")
     color: Theme.assessments
     onClicked: {
         const nextId = button.nextId;

@@ -8,6 +8,8 @@ import MovementHealth
 Column {
     id: slider
 
+    // What a screen reader calls the slider: the assessment's name.
+    property string accessibleName
     property string videoUrl: ""
     property real position: 0
     readonly property bool ready: player.initialised
@@ -49,6 +51,7 @@ Column {
 
     CustomSlider {
         objectName: "videoSlider"
+        Accessible.name: slider.accessibleName
         width: parent.width
         visible: slider.ready
         min: 0

@@ -37,7 +37,7 @@ CompleteDialogFrame {
     TextButton {
         objectName: "seeAllAssessmentsButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "See All Assessments"
+        text: qsTr("See All Assessments")
         color: Theme.assessments
         onClicked: dialog.seeAllAssessments()
     }

@@ -54,7 +54,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 assetPath: "qrc:/assets/icon_arrow_back.svg"
                 foregroundColor: Theme.iconsColor
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 onTap: page.back()
             }
 
@@ -82,7 +82,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 assetPath: "qrc:/assets/icon_close.svg"
                 foregroundColor: Theme.iconsColor
-                Accessible.name: "Close"
+                Accessible.name: qsTr("Close")
                 onTap: leaveDialog.show()
             }
         }
@@ -115,7 +115,7 @@ Item {
         objectName: "seriesLeaveDialog"
 
         AlertDialogView {
-            message: "If you leave now, your responses won't be saved."
+            message: qsTr("If you leave now, your responses won't be saved.")
             titleColor: Theme.assessments
             buttonColor: Theme.assessments
             onStay: leaveDialog.finish(false)

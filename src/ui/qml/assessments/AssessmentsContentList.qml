@@ -52,7 +52,7 @@ TavoScaffold {
             SoftShadowText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Assessments"
+                text: qsTr("Assessments")
                 font: Theme.headlineLarge
                 color: Theme.assessments
             }

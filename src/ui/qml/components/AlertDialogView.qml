@@ -19,7 +19,7 @@ Column {
         width: view.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Leave without finishing?"
+        text: qsTr("Leave without finishing?")
         font: Theme.headlineMedium
         color: view.titleColor
     }
@@ -43,7 +43,7 @@ Column {
         objectName: "alertStay"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, view.width)
-        text: "Stay and Finish"
+        text: qsTr("Stay and Finish")
         color: view.buttonColor
         onClicked: view.stay()
     }
@@ -52,7 +52,7 @@ Column {
         objectName: "alertLeave"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, view.width)
-        text: "Leave Anyway"
+        text: qsTr("Leave Anyway")
         color: view.buttonColor
         onClicked: view.leave()
     }

@@ -8,6 +8,9 @@ import MovementHealth
 Item {
     id: root
 
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     property string url
     property int fit: Image.PreserveAspectFit
 

@@ -8,6 +8,9 @@ import MovementHealth
 BorderImage {
     id: cast
 
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     // {color, x, y, blur}, as the theme gives its shadows.
     property var shadow: Theme.cardShadow
     property real radius: 0

@@ -7,6 +7,9 @@ import MovementHealth
 Shape {
     id: chevron
 
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     property color color: Theme.tavoNavy
     property real lineWidth: Math.max(1.5, width * 0.1)
 

@@ -86,4 +86,12 @@ Item {
     TapHandler {
         onTapped: tile.changed(!tile.value)
     }
+
+    KeyActivation {
+        onActivated: tile.changed(!tile.value)
+    }
+
+    FocusRing {
+        radius: Theme.smallRadius
+    }
 }

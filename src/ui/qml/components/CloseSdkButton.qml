@@ -8,7 +8,7 @@ Item {
     implicitWidth: 48 + 16
     implicitHeight: 48
     Accessible.role: Accessible.Button
-    Accessible.name: "Close"
+    Accessible.name: qsTr("Close")
 
     Rectangle {
         id: target
@@ -33,6 +33,14 @@ Item {
             gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: Module.exitSDK()
         }
+    }
+
+    KeyActivation {
+        onActivated: Module.exitSDK()
+    }
+
+    FocusRing {
+        radius: height / 2
     }
 
     TintedIcon {

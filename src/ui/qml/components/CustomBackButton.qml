@@ -8,7 +8,7 @@ RoundedSvgButton {
     objectName: "customBackButton"
     assetPath: "qrc:/assets/icon_arrow_back.svg"
     foregroundColor: Theme.iconsColor
-    Accessible.name: "Back"
+    Accessible.name: qsTr("Back")
     onTap: navigator.back(button)
 
     Navigator {

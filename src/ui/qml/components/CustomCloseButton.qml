@@ -6,6 +6,6 @@ RoundedSvgButton {
     objectName: "customCloseButton"
     assetPath: "qrc:/assets/icon_close.svg"
     foregroundColor: Theme.iconsColor
-    Accessible.name: "Close"
+    Accessible.name: qsTr("Close")
     onTap: Module.exitSDK()
 }

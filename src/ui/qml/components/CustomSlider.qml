@@ -18,6 +18,8 @@ Slider {
 
     from: min
     to: max
+    // The arrow keys move the handle a twentieth of the range unless steps are given.
+    stepSize: (max - min) / 20
     value: values.length > 0 ? values[0] : min
     implicitWidth: 300
     implicitHeight: 48
@@ -31,6 +33,12 @@ Slider {
         y: (slider.height - height) / 2
         width: slider.availableWidth
         height: 24
+
+        FocusRing {
+            target: slider
+            shown: slider.visualFocus
+            radius: height / 2
+        }
 
         ShadowBox {
             anchors.fill: parent

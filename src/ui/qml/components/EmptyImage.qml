@@ -3,6 +3,9 @@ import MovementHealth
 
 // The stand-in for a picture that has no address.
 Rectangle {
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     color: Theme.tavoBeige
     radius: Theme.smallRadius
 
@@ -19,7 +22,7 @@ Rectangle {
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "No image found"
+        text: qsTr("No image found")
         font: Theme.titleSmall
         color: Theme.textColor
     }

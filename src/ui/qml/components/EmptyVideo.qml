@@ -30,7 +30,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "No video found for this exercise"
+                text: qsTr("No video found for this exercise")
                 font: Theme.titleSmall
                 color: Theme.textColor
             }

@@ -37,7 +37,7 @@ TavoScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Something went wrong."
+                    text: qsTr("Something went wrong.")
                     font: Theme.withWeight(Theme.headlineSmall, 800)
                     color: Theme.tavoNavy
                 }
@@ -46,7 +46,7 @@ TavoScaffold {
                     objectName: "errorScreenGoBack"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, parent.width)
-                    text: "GO BACK"
+                    text: qsTr("GO BACK")
                     onClicked: navigator.back(screen)
                 }
             }

@@ -10,6 +10,8 @@ Item {
     property Item title: null
     property Item trailing: null
     property Item content: null
+    // What a screen reader calls the card's header, the control that opens and closes it.
+    property string accessibleName
     property ExpandedTileController controller: ExpandedTileController {
     }
     readonly property bool isExpanded: tile.controller !== null && tile.controller.isExpanded
@@ -45,6 +47,8 @@ Item {
 
             objectName: "expandedTileHeader"
             width: parent.width
+            Accessible.role: Accessible.Button
+            Accessible.name: tile.accessibleName
             height: Math.max(titleSlot.height, trailingSlot.height) + 48
             clip: true
 
@@ -81,6 +85,18 @@ Item {
                 enabled: tile.enabled
                 onTapped: tile.handleTap()
             }
+
+            KeyActivation {
+                enabled: tile.enabled
+                onActivated: tile.handleTap()
+            }
+        }
+
+        // Outside the header, which clips.
+        FocusRing {
+            target: header
+            anchors.fill: header
+            radius: Theme.mediumRadius + gap
         }
 
         Item {

@@ -14,6 +14,16 @@ Button {
     implicitHeight: 50
     padding: 8
     font: Theme.buttonFont
+    Accessible.name: button.text
+    // Return and Enter click as Space does; a held key clicks once.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
 
     background: Rectangle {
         color: button.enabled ? button.color : "#1F000000"
@@ -33,6 +43,11 @@ Button {
             anchors.fill: parent
             color: "white"
             opacity: button.down ? 0.24 : button.hovered ? 0.08 : 0
+        }
+
+        FocusRing {
+            target: button
+            shown: button.visualFocus
         }
     }
 

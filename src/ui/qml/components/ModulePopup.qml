@@ -22,6 +22,14 @@ Popup {
     }
 
     parent: Overlay.overlay
-    onAboutToShow: OverlayStack.opened(popup)
+    // The keyboard works in the popup while it shows and goes back where it was once it closed.
+    // Escape is the module's back, as everywhere: the popup does not close on it by itself.
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside
+    onAboutToShow: {
+        FocusReturn.remember(popup);
+        OverlayStack.opened(popup);
+    }
     onAboutToHide: OverlayStack.closed(popup)
+    onClosed: FocusReturn.giveBack(popup)
 }

@@ -13,11 +13,26 @@ Button {
     implicitHeight: 50
     padding: 8
     font: Theme.buttonFont
+    Accessible.name: button.text
+    // Return and Enter click as Space does; a held key clicks once.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
 
     background: Rectangle {
         color: button.down ? Theme.withAlpha(button.color, 0.12) : button.hovered ? Theme.withAlpha(button.color, 0.04) : "transparent"
         border.width: 1
         border.color: button.enabled ? button.color : "#1F000000"
+
+        FocusRing {
+            target: button
+            shown: button.visualFocus
+        }
     }
 
     contentItem: Text {

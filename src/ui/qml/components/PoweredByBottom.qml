@@ -15,7 +15,7 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Powered by"
+            text: qsTr("Powered by")
             font: Theme.bodyMedium
             color: Theme.textColor
         }

@@ -16,6 +16,8 @@ Item {
     signal tap
 
     implicitWidth: contentArea.childrenRect.width
+    // A card that takes taps is a button; whoever handles tap() gives it its name.
+    Accessible.role: card.tappable ? Accessible.Button : Accessible.NoRole
     implicitHeight: contentArea.childrenRect.height
 
     ShadowBox {
@@ -49,5 +51,14 @@ Item {
 
         enabled: card.tappable
         onTapped: card.tap()
+    }
+
+    KeyActivation {
+        enabled: card.tappable
+        onActivated: card.tap()
+    }
+
+    FocusRing {
+        radius: card.borderRadius + gap
     }
 }

@@ -20,6 +20,19 @@ Item {
 
     signal tap
 
+    // A key press is a tap; two within the double-tap interval are a double tap.
+    function keyPressed() {
+        const action = button.doubleTapAction;
+        if (typeof action !== "function") {
+            button.tap();
+        } else if (singleTapDelay.running) {
+            singleTapDelay.stop();
+            action();
+        } else {
+            singleTapDelay.restart();
+        }
+    }
+
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Button
@@ -71,6 +84,14 @@ Item {
             singleTapDelay.stop();
             action();
         }
+    }
+
+    KeyActivation {
+        onActivated: button.keyPressed()
+    }
+
+    FocusRing {
+        radius: width / 2
     }
 
     Timer {

@@ -6,6 +6,9 @@ import MovementHealth
 Item {
     id: box
 
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     property var shadow: null
     property alias color: face.color
     property alias radius: face.radius

@@ -7,6 +7,9 @@ import Qt5Compat.GraphicalEffects
 Item {
     id: shimmer
 
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     default property alias shapes: mask.data
 
     implicitWidth: mask.childrenRect.x + mask.childrenRect.width

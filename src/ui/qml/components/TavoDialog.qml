@@ -87,7 +87,7 @@ ModulePopup {
             y: box.y - height / 2
             assetPath: "qrc:/assets/icon_close.svg"
             foregroundColor: Theme.iconsColor
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             onTap: dialog.closeTapped()
         }
     }

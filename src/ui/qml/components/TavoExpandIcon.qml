@@ -11,7 +11,7 @@ Item {
 
     implicitWidth: 35 + 32
     implicitHeight: 35 + 48
-    Accessible.name: icon.isExpanded ? "Collapse" : "Expand"
+    Accessible.name: icon.isExpanded ? qsTr("Collapse") : qsTr("Expand")
 
     Chevron {
         x: 16

@@ -11,6 +11,9 @@ Item {
     property Component header
     property Component body
     property bool canTapOnHeader: false
+    // What a screen reader calls the panel's control: its header, or without a tappable header
+    // the mark that opens it.
+    property string accessibleName
     property color backgroundColor: "white"
     property real elevation: 2
     // Set by the list.
@@ -50,6 +53,8 @@ Item {
 
             objectName: "panelHeader"
             width: parent.width
+            Accessible.role: panel.canTapOnHeader ? Accessible.Button : Accessible.NoRole
+            Accessible.name: panel.accessibleName
             height: Math.max(48, headerLoader.height, expandIcon.height)
 
             Loader {
@@ -72,16 +77,38 @@ Item {
                 isExpanded: panel.isExpanded
                 color: panel.expansionList ? panel.expansionList.expandIconColor : Theme.tavoNavy
 
+                Accessible.role: Accessible.Button
+                Accessible.description: panel.accessibleName
+                Accessible.ignored: panel.canTapOnHeader
+
                 // Without a tappable header the icon is the panel's control.
                 TapHandler {
                     enabled: !panel.canTapOnHeader
                     onTapped: panel.press()
+                }
+
+                KeyActivation {
+                    enabled: !panel.canTapOnHeader
+                    onActivated: panel.press()
+                }
+
+                FocusRing {
+                    radius: Theme.smallRadius
                 }
             }
 
             TapHandler {
                 enabled: panel.canTapOnHeader
                 onTapped: panel.press()
+            }
+
+            KeyActivation {
+                enabled: panel.canTapOnHeader
+                onActivated: panel.press()
+            }
+
+            FocusRing {
+                radius: Theme.smallRadius
             }
         }
 

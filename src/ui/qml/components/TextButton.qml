@@ -12,9 +12,24 @@ Button {
     implicitHeight: 50
     padding: 8
     font: Theme.buttonFont
+    Accessible.name: button.text
+    // Return and Enter click as Space does; a held key clicks once.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked();
+    }
 
     background: Rectangle {
         color: button.down ? Theme.withAlpha(button.color, 0.12) : button.hovered ? Theme.withAlpha(button.color, 0.04) : "transparent"
+
+        FocusRing {
+            target: button
+            shown: button.visualFocus
+        }
     }
 
     contentItem: Text {

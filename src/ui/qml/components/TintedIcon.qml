@@ -7,6 +7,9 @@ import MovementHealth
 Item {
     id: icon
 
+    // Decoration: screen readers pass it by.
+    Accessible.ignored: true
+
     property url source
     property color color: Theme.defaultIconColor
 

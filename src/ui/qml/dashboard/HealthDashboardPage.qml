@@ -37,7 +37,7 @@ TavoScaffold {
                     anchors.left: parent.left
                     anchors.right: closeButton.left
                     anchors.rightMargin: 16
-                    text: "Movement\nHealth Dashboard"
+                    text: qsTr("Movement\nHealth Dashboard")
                     font: Theme.headlineMedium
                     color: Theme.tavoNavy
                     maximumLineCount: 2

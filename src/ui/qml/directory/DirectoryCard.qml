@@ -69,4 +69,12 @@ Item {
 
         onTapped: card.tap()
     }
+
+    KeyActivation {
+        onActivated: card.tap()
+    }
+
+    FocusRing {
+        radius: Theme.smallRadius + gap
+    }
 }

@@ -86,14 +86,14 @@ Page {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Test your moves"
+                text: qsTr("Test your moves")
                 font: Theme.bodyLarge
                 color: Theme.textColor
             }
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Assessments"
+                text: qsTr("Assessments")
                 font: Theme.headlineLarge
                 color: Theme.assessments
             }
@@ -108,7 +108,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 picture: "qrc:/assets/assessments_thumbnail.png"
                 featureColor: Theme.assessments
-                Accessible.name: "Assessments"
+                Accessible.name: qsTr("Assessments")
                 onTap: page.open("assessments")
             }
 
@@ -119,14 +119,14 @@ Page {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Improve your moves"
+                text: qsTr("Improve your moves")
                 font: Theme.bodyLarge
                 color: Theme.textColor
             }
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Prescriptions"
+                text: qsTr("Prescriptions")
                 font: Theme.headlineLarge
                 color: Theme.prescriptions
             }
@@ -141,7 +141,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 picture: "qrc:/assets/prescriptions_thumbnail.png"
                 featureColor: Theme.prescriptions
-                Accessible.name: "Prescriptions"
+                Accessible.name: qsTr("Prescriptions")
                 onTap: page.open("prescriptions")
             }
         }

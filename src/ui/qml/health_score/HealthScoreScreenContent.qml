@@ -74,7 +74,7 @@ StackScaffold {
                     SoftShadowText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "Health Score"
+                        text: qsTr("Health Score")
                         font: Theme.headlineLarge
                         color: Theme.tavoNavy
                     }
@@ -167,7 +167,7 @@ StackScaffold {
                         anchors.right: parent.right
                         anchors.rightMargin: 24
                         anchors.top: ring.bottom
-                        text: "/100"
+                        text: qsTr("/100")
                         font: Theme.labelMedium
                         color: Theme.tavoNavy
                     }
@@ -196,7 +196,7 @@ StackScaffold {
                     anchors.left: parent.left
                     anchors.right: seeAll.visible ? seeAll.left : parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Body Segments"
+                    text: qsTr("Body Segments")
                     font: Theme.headlineSmall
                     color: Theme.tavoNavy
                     elide: Text.ElideRight
@@ -213,7 +213,7 @@ StackScaffold {
                     visible: screen.healthScoreState.hasMoreFlags
                     color: Theme.tavoNavy
                     font: Theme.labelMedium
-                    text: screen.showAll ? "SEE LESS" : "SEE ALL"
+                    text: screen.showAll ? qsTr("SEE LESS") : qsTr("SEE ALL")
                     onClicked: screen.toggleList()
 
                     contentItem: Item {

@@ -40,7 +40,7 @@ Item {
         visible: root.hasVideo && !video.player.loading && video.player.hasError
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Oops, something unexpected happened"
+        text: qsTr("Oops, something unexpected happened")
         font: Theme.bodyMedium
         color: Theme.textColor
     }

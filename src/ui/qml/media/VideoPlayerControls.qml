@@ -39,6 +39,7 @@ Item {
             assetPath: "qrc:/assets/previous_icon.svg"
             size: 48
             padding: 12
+            Accessible.name: qsTr("Restart")
             doubleTapAction: typeof root.previousAction === "function" ? root.previousAction : null
             onTap: root.restart()
         }
@@ -51,6 +52,7 @@ Item {
             assetPath: root.isRunning ? "qrc:/assets/pause_icon.svg" : "qrc:/assets/play_icon.svg"
             size: 96
             padding: 28
+            Accessible.name: root.isRunning ? qsTr("Pause") : qsTr("Play")
             onTap: root.playPause()
         }
 
@@ -62,6 +64,7 @@ Item {
             assetPath: "qrc:/assets/next_icon.svg"
             size: 48
             padding: 12
+            Accessible.name: qsTr("Next")
             onTap: root.next()
         }
     }

@@ -21,7 +21,7 @@ Column {
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: "Audio Settings"
+        text: qsTr("Audio Settings")
         font: Theme.headlineSmall
         color: Theme.tavoNavy
     }
@@ -30,7 +30,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Select the types of audio you'd like to hear during each exercise."
+        text: qsTr("Select the types of audio you'd like to hear during each exercise.")
         font: Theme.bodyMedium
         color: Theme.textColor
     }
@@ -48,7 +48,7 @@ Column {
         objectName: "audioSettingsConfirm"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(300, parent.width)
-        text: "CONFIRM"
+        text: qsTr("CONFIRM")
         onClicked: settings.confirm()
     }
 }

@@ -108,7 +108,7 @@ TavoScaffold {
 
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "PRESCRIPTION"
+                    text: qsTr("PRESCRIPTION")
                     font: Theme.labelSmall
                     color: Theme.prescriptions
                 }
@@ -136,7 +136,7 @@ TavoScaffold {
                 objectName: "prescriptionSoundButton"
                 assetPath: "qrc:/assets/icon_sound.svg"
                 foregroundColor: Theme.iconsColor
-                Accessible.name: "Audio settings"
+                Accessible.name: qsTr("Audio settings")
                 onTap: content.openAudioSettings()
             }
 
@@ -144,7 +144,7 @@ TavoScaffold {
                 objectName: "prescriptionInstructionsButton"
                 assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
                 foregroundColor: Theme.iconsColor
-                Accessible.name: player.showInstructions ? "Timer" : "Instructions"
+                Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Instructions")
                 onTap: content.playback?.toggleInstructions()
             }
         }

@@ -38,7 +38,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 assetPath: "qrc:/assets/icon_arrow_back.svg"
                 foregroundColor: Theme.iconsColor
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 onTap: preview.back()
             }
 
@@ -49,7 +49,7 @@ Item {
 
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "GET READY"
+                    text: qsTr("GET READY")
                     font: Theme.labelSmall
                     color: Theme.textColor
                 }
@@ -69,14 +69,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 assetPath: "qrc:/assets/icon_arrow_next.svg"
                 foregroundColor: Theme.iconsColor
-                Accessible.name: "Next"
+                Accessible.name: qsTr("Next")
                 onTap: preview.next()
             }
         }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "NEXT PRESCRIPTION"
+            text: qsTr("NEXT PRESCRIPTION")
             font: Theme.labelSmall
             color: Theme.prescriptions
         }

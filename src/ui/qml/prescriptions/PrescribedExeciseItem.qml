@@ -19,11 +19,10 @@ Column {
         objectName: "prescribedExerciseItem"
         width: 150
         height: 150
-        Accessible.role: Accessible.Button
-        Accessible.name: item.name
 
         RoundedContainer {
             anchors.fill: parent
+            Accessible.name: item.name
             onTap: item.tapped()
 
             CachedImage {

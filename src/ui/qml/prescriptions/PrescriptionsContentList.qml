@@ -57,7 +57,7 @@ TavoScaffold {
                 x: 24
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
-                text: "Prescriptions"
+                text: qsTr("Prescriptions")
                 font: Theme.headlineLarge
                 color: Theme.prescriptions
             }
@@ -67,7 +67,7 @@ TavoScaffold {
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                text: qsTr("Assessment-driven exercises curated for you. Try each one for a minute, or more!")
                 font: Theme.bodyMedium
                 color: Theme.textColor
             }

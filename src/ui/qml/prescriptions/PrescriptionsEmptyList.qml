@@ -11,7 +11,7 @@ Column {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "You won't have any prescriptions… yet!"
+        text: qsTr("You won't have any prescriptions… yet!")
         font: Theme.titleLarge
         color: Theme.tavoNavy
     }
@@ -21,7 +21,7 @@ Column {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Complete your assessments to get exercises prescribed for you."
+        text: qsTr("Complete your assessments to get exercises prescribed for you.")
         font: Theme.bodyMedium
         color: Theme.tavoNavy
     }

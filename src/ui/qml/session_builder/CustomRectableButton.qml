@@ -48,4 +48,12 @@ Item {
 
         onTapped: button.tap()
     }
+
+    KeyActivation {
+        onActivated: button.tap()
+    }
+
+    FocusRing {
+        radius: Theme.smallRadius + gap
+    }
 }

@@ -46,7 +46,7 @@ RoundedContainer {
         anchors.verticalCenter: parent.verticalCenter
         assetPath: "qrc:/assets/icon_info.svg"
         foregroundColor: Theme.iconsColor
-        Accessible.name: "Information"
+        Accessible.name: qsTr("Information")
         onTap: item.information()
     }
 }

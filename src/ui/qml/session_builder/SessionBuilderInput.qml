@@ -44,7 +44,7 @@ TavoScaffold {
 
     dockedButton: FilledButton {
         objectName: "buildSessionButton"
-        text: "BUILD SESSION"
+        text: qsTr("BUILD SESSION")
         color: Theme.session
         enabled: builder.canBuild
         onClicked: builder.buildSession()
@@ -56,7 +56,7 @@ TavoScaffold {
         y: 56
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: "Session Builder"
+        text: qsTr("Session Builder")
         font: Theme.headlineLarge
         color: Theme.session
     }

@@ -37,7 +37,7 @@ StackScaffold {
 
     dockedButton: FilledButton {
         objectName: "getStartedButton"
-        text: "Get Started"
+        text: qsTr("Get Started")
         color: Theme.session
         onClicked: page.getStarted()
     }
@@ -93,28 +93,23 @@ StackScaffold {
 
                 Repeater {
                     // The four facts of the workout, two by two.
-                    model: [
-                        {
+                    model: [{
                             "icon": "qrc:/assets/clock_icon.svg",
-                            "text": page.workoutBody.workoutDuration + " minutes",
+                            "text": qsTr("%1 minutes").arg(page.workoutBody.workoutDuration),
                             "name": "sessionDetailsDuration"
-                        },
-                        {
+                        }, {
                             "icon": "qrc:/assets/stat_icon.svg",
-                            "text": page.exerciseCount + " exercises",
+                            "text": qsTr("%1 exercises").arg(page.exerciseCount),
                             "name": "sessionDetailsCount"
-                        },
-                        {
+                        }, {
                             "icon": "qrc:/assets/type_icon.svg",
                             "text": page.workoutBody.workoutModality,
                             "name": "sessionDetailsModality"
-                        },
-                        {
+                        }, {
                             "icon": "qrc:/assets/weight_icon.svg",
                             "text": page.workoutBody.requiredEquipmentText,
                             "name": "sessionDetailsEquipment"
-                        }
-                    ]
+                        }]
 
                     RoundedContainer {
                         id: card

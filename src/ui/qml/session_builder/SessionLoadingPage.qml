@@ -50,7 +50,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "building your session"
+            text: qsTr("building your session")
             font: Theme.displayLarge
             color: Theme.tavoNavy
         }
@@ -75,7 +75,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Workout not found with attributes selected"
+            text: qsTr("Workout not found with attributes selected")
             font: Theme.bodyLarge
             color: Theme.textColor
         }
@@ -84,7 +84,7 @@ Item {
             objectName: "sessionLoadingGoBack"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, parent.width)
-            text: "GO BACK"
+            text: qsTr("GO BACK")
             onClicked: navigator.back(page)
         }
     }

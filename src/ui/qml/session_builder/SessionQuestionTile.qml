@@ -11,6 +11,7 @@ ExpandedTile {
     signal toggleAnswer(real answerId, bool multipleChoice)
 
     objectName: "question-" + tile.question.id
+    accessibleName: qsTranslate("BuildrSessionInputController", tile.question.type)
 
     title: Row {
         spacing: 12
@@ -27,7 +28,8 @@ ExpandedTile {
             id: typeText
 
             width: (parent.width - 26 - 2 * parent.spacing) * 3 / 5
-            text: tile.question.type
+            // The type is also the question's key: it is translated only where it is shown.
+            text: qsTranslate("BuildrSessionInputController", tile.question.type)
             font: Theme.titleLarge
             color: Theme.tavoNavy
             elide: Text.ElideRight

@@ -20,6 +20,7 @@ Item {
         width: item.width
         height: item.width
         borderRadius: Theme.mediumRadius
+        Accessible.name: item.workoutTemplate.name
         onTap: item.picked(item.workoutTemplate.id)
 
         RoundedCachedImage {

@@ -35,7 +35,7 @@ StackScaffold {
             SoftShadowText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Your Sessions"
+                text: qsTr("Your Sessions")
                 font: Theme.headlineLarge
                 color: Theme.session
             }
@@ -53,7 +53,7 @@ StackScaffold {
                 visible: content.sessionsState.hasNoSessions
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "You don’t have any sessions yet!"
+                text: qsTr("You don’t have any sessions yet!")
                 font: Theme.titleLarge
                 color: Theme.tavoNavy
             }
@@ -91,7 +91,7 @@ StackScaffold {
 
                 Text {
                     width: parent.width
-                    text: "Recommended for you"
+                    text: qsTr("Recommended for you")
                     font: Theme.titleLarge
                     color: Theme.tavoNavy
                 }

@@ -11,6 +11,7 @@ RoundedContainer {
 
     objectName: "workoutRecommendedItem"
     implicitHeight: Math.max(72, texts.implicitHeight) + 2 * 16
+    Accessible.name: item.workoutTemplate.name
     onTap: item.picked(item.workoutTemplate.id)
 
     RoundedCachedImage {
@@ -50,7 +51,7 @@ RoundedContainer {
 
                 objectName: "workoutRecommendedDuration"
                 anchors.right: parent.right
-                text: item.workoutTemplate.duration + " min"
+                text: qsTr("%1 min").arg(item.workoutTemplate.duration)
                 font: Theme.labelSmall
                 color: Theme.tavoNavy
             }

@@ -1,0 +1,46 @@
+#include "ui/bridge/key_activation.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+
+namespace mh {
+
+void KeyActivation::setEnabled(bool enabled) {
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    if (m_target)
+        m_target->setActiveFocusOnTab(enabled);
+    emit enabledChanged();
+}
+
+void KeyActivation::componentComplete() {
+    m_target = qobject_cast<QQuickItem*>(parent());
+    if (!m_target)
+        return;
+    m_target->setActiveFocusOnTab(m_enabled);
+    m_target->installEventFilter(this);
+    // The item's Accessible attached object carries the screen reader's press action.
+    const auto children = m_target->children();
+    for (QObject* child : children) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            connect(child, SIGNAL(pressAction()), this, SIGNAL(activated()));
+    }
+}
+
+bool KeyActivation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_target || event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool activates =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if (!activates || key->modifiers() & ~Qt::KeypadModifier || !m_enabled ||
+        !m_target->isEnabled())
+        return false;
+    // A held key activates once.
+    if (!key->isAutoRepeat())
+        emit activated();
+    return true;
+}
+
+} // namespace mh
