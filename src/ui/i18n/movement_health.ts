@@ -105,6 +105,48 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsContent</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the types of audio you’d like to hear during each exercise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSwitchesList</name>
+    <message>
+        <source>Exercise Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise name at beginning of set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing Cues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdowns and half-way notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidance on setting up each exercise </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuildrSessionInputController</name>
     <message>
         <source>%1 min</source>
@@ -349,30 +391,6 @@ Health Dashboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exercise Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exercise name at beginning of set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timing Cues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Countdowns and half-way notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form Tips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guidance on setting up each exercise </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation type="unfinished"></translation>
     </message>
@@ -438,6 +456,47 @@ Health Dashboard</source>
     </message>
 </context>
 <context>
+    <name>ReliefFlowSuccessPage</name>
+    <message>
+        <source>Confirmation message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Based on user responses and re-assessments, giving option to go through another circuit or leave for now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try another move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReliefInfographic</name>
+    <message>
+        <source>Infographic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReliefPage</name>
+    <message>
+        <source>Welcome message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bit of context to let them know what they&apos;re in for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SessionBuilderInput</name>
     <message>
         <source>BUILD SESSION</source>
@@ -445,6 +504,17 @@ Health Dashboard</source>
     </message>
     <message>
         <source>Session Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionCountdownHeader</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -541,6 +611,93 @@ Health Dashboard</source>
     <name>WorkoutRecommendedItem</name>
     <message>
         <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutSessionComingUpScreen</name>
+    <message>
+        <source>NEXT EXERCISE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutSessionCompleteScreen</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutSessionEmptyScreen</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This workout has no exercises to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO BACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutSessionShowExerciseScreenContent</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you leave now, this session won&apos;t be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutSessionShowPhaseScreen</name>
+    <message>
+        <source>starting in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %1 / %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
