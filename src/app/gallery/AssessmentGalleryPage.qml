@@ -50,7 +50,7 @@ Item {
             if (gallery.mode === "information")
                 content.item.infoDialog.show();
             else if (gallery.mode === "complete")
-                content.item.completeDialog.show();
+                content.item.showCompleteDialog();
             else
                 openAnswer.start();
         }

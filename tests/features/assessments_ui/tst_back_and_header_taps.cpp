@@ -148,6 +148,8 @@ private slots:
         QTRY_VERIFY(s.shows("dropDownValues"));
         QVERIFY(tapNth(s, "panelHeader", 0));
         QTRY_VERIFY(s.shows("assessmentConfirmButton"));
+        // The dialog is made when it first shows, not with the page.
+        QVERIFY(!s.object(dialog));
         QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
         QTRY_VERIFY(s.opened(dialog));
 

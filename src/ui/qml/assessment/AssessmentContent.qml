@@ -17,10 +17,17 @@ TavoScaffold {
     readonly property int status: inputState.status
     readonly property AssessmentInput controller: input.controller // qmllint disable type
     readonly property alias infoDialog: infoDialog
-    readonly property alias completeDialog: completeDialog
+    // Made when it first shows: most visits of the page never open it.
+    property AssessmentCompleteDialog completeDialog: null
 
     // The values map in the posted shape, when handsValuesOver is set.
     signal valuesConfirmed(var values)
+
+    function showCompleteDialog() {
+        if (!content.completeDialog)
+            content.completeDialog = completeDialogComponent.createObject(content);
+        content.completeDialog.show();
+    }
 
     function confirm() {
         if (content.handsValuesOver)
@@ -34,7 +41,7 @@ TavoScaffold {
     contentTop: 80
     onStatusChanged: {
         if (content.status === FormSubmissionStatus.Value.success)
-            completeDialog.show();
+            content.showCompleteDialog();
     }
     Component.onCompleted: infoDelay.startAfterFrame(content.Window.window)
 
@@ -117,10 +124,12 @@ TavoScaffold {
         assessment: content.assessment
     }
 
-    AssessmentCompleteDialog {
-        id: completeDialog
+    Component {
+        id: completeDialogComponent
 
-        assessment: content.assessment
-        owner: content
+        AssessmentCompleteDialog {
+            assessment: content.assessment // qmllint disable unqualified
+            owner: content // qmllint disable unqualified
+        }
     }
 }

@@ -14,6 +14,8 @@ Item {
     readonly property assessmentSeriesState seriesState: series.value
     readonly property int status: seriesState.status
     readonly property AssessmentSeries controller: series.controller // qmllint disable type
+    // Made when it first shows: most visits of the page never open it.
+    property AssessmentSeriesCompleteDialog completeDialog: null
 
     function back() {
         if (page.seriesState.canStepBack)
@@ -23,8 +25,11 @@ Item {
     }
 
     onStatusChanged: {
-        if (page.status === FormSubmissionStatus.Value.success)
-            completeDialog.show();
+        if (page.status !== FormSubmissionStatus.Value.success)
+            return;
+        if (!page.completeDialog)
+            page.completeDialog = completeDialogComponent.createObject(page);
+        page.completeDialog.show();
     }
 
     Watch {
@@ -126,10 +131,12 @@ Item {
         }
     }
 
-    AssessmentSeriesCompleteDialog {
-        id: completeDialog
+    Component {
+        id: completeDialogComponent
 
-        assessmentInfo: page.seriesState.assessmentInfo
-        owner: page
+        AssessmentSeriesCompleteDialog {
+            assessmentInfo: page.seriesState.assessmentInfo // qmllint disable unqualified
+            owner: page // qmllint disable unqualified
+        }
     }
 }
