@@ -1,12 +1,14 @@
-// The yardstick of the start-up and playback benchmarks: a bare Qt Quick window of the module's
+// The yardsticks of the start-up and playback benchmarks: a bare Qt Quick window of the module's
 // size, white, with nothing in it, or playing one clip in a 300 x 300 view as the module's
-// information sheet does. It takes the module shell's --probe option.
+// information sheet does, or showing the directory page's content in plain Qt Quick. It takes
+// the module shell's --probe option.
 
 #include "app/frame_probe.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -23,7 +25,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption clip(QStringLiteral("clip"),
                                   QStringLiteral("Play FILE, looping and silent."),
                                   QStringLiteral("FILE"));
-    parser.addOptions({probe, clip});
+    const QCommandLineOption plainDirectory(
+        QStringLiteral("plain-directory"),
+        QStringLiteral("Show the directory page's content, drawn without the module."));
+    parser.addOptions({probe, clip, plainDirectory});
     parser.process(app);
 
     int warmupMs = 0;
@@ -32,12 +37,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
         return 2;
     }
+    QQuickStyle::setStyle(QStringLiteral("Basic")); // as the module
     QQmlApplicationEngine engine;
     engine.setInitialProperties(
         {{QStringLiteral("clip"),
           parser.isSet(clip) ? QUrl::fromLocalFile(parser.value(clip)) : QUrl()}});
-    engine.load(QUrl(parser.isSet(clip) ? QStringLiteral("qrc:/bench/BareVideoWindow.qml")
-                                        : QStringLiteral("qrc:/bench/BareWindow.qml")));
+    const char* page = parser.isSet(clip)             ? "BareVideoWindow"
+                       : parser.isSet(plainDirectory) ? "PlainDirectoryWindow"
+                                                      : "BareWindow";
+    engine.load(QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(QLatin1String(page))));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
