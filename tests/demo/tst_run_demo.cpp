@@ -47,6 +47,8 @@ private slots:
     void init();
     void handsTheShellALiveBackendAndCleansUp();
     void ctrlCStopsEverything();
+    void startsOnTheGivenPage_data();
+    void startsOnTheGivenPage();
     void refusesToRun_data();
     void refusesToRun();
 
@@ -196,6 +198,33 @@ void TestRunDemo::ctrlCStopsEverything() {
     verifyCleanedUp(report.settings);
 }
 
+void TestRunDemo::startsOnTheGivenPage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("reliefId"); // 0: none in the settings
+
+    QTest::newRow("workout") << "workout" << 0;
+    QTest::newRow("dashboard") << "movement-health-dashboard" << 0;
+    QTest::newRow("relief, on the demo's programme") << "relief" << 1;
+}
+
+void TestRunDemo::startsOnTheGivenPage() {
+    QFETCH(QString, page);
+    QFETCH(int, reliefId);
+
+    start({m_build, QStringLiteral("--start"), page, QStringLiteral("--screenshot"),
+           QStringLiteral("x.png")});
+    const Report report = waitForReport();
+    QCOMPARE(report.arguments.sliced(2),
+             (QStringList{QStringLiteral("--screenshot"), QStringLiteral("x.png")}));
+    QCOMPARE(QString::fromStdString(report.settings.value("startingPage", std::string())), page);
+    QCOMPARE(report.settings.value("reliefId", 0), reliefId);
+    QFile release(m_report + QStringLiteral(".release"));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QVERIFY(m_runDemo.waitForFinished(20000));
+    verifyCleanedUp(report.settings);
+}
+
 void TestRunDemo::refusesToRun_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -204,6 +233,8 @@ void TestRunDemo::refusesToRun_data() {
     QTest::newRow("build folder missing") << QStringList{m_root.filePath("none")} << 2;
     QTest::newRow("backend not built") << QStringList{m_root.filePath("tmp")} << 1;
     QTest::newRow("shell not built") << QStringList{m_root.filePath("backend-only")} << 1;
+    QTest::newRow("unknown starting page")
+        << QStringList{m_build, QStringLiteral("--start"), QStringLiteral("settings.json")} << 2;
 }
 
 void TestRunDemo::refusesToRun() {
