@@ -1,12 +1,10 @@
 #include "app/desktop_shell.h"
 #include "app/frame_probe.h"
-#include "app/gallery.h"
 #include "theme/module_fonts.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -31,25 +29,16 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"), QStringLiteral("Write a PNG of the window to FILE and exit."),
         QStringLiteral("FILE"));
-    const QCommandLineOption gallery(
-        QStringLiteral("gallery"),
-        QStringLiteral("Write a PNG of every screen of the gallery into DIR and exit."),
-        QStringLiteral("DIR"));
     const QCommandLineOption probe(
         QStringLiteral("probe"),
         QStringLiteral("For the benchmarks: write the time of the first frame on standard error "
                        "and exit, or with MEASURE_MS count frames, CPU time and peak memory "
                        "over MEASURE_MS after WARMUP_MS and exit."),
         QStringLiteral("WARMUP_MS[,MEASURE_MS]"));
-    parser.addOptions({settings, screenshot, gallery, probe});
+    parser.addOptions({settings, screenshot, probe});
     parser.process(app);
 
     mh::registerModuleFonts();
-    if (parser.isSet(gallery)) {
-        mh::Gallery pictures(parser.value(gallery), mh::galleryShots());
-        QTimer::singleShot(0, &pictures, &mh::Gallery::start);
-        return app.exec();
-    }
     mh::DesktopShell shell;
     if (parser.isSet(settings)) {
         QFile file(parser.value(settings));
