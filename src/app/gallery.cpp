@@ -113,6 +113,9 @@ const QList<GalleryShot>& galleryShots() {
          galleryPage("AssessmentCompleteGalleryPage"), 2500},
         {"assessment-series.png", settings({kBackend}), galleryPage("AssessmentSeriesGalleryPage"),
          2000},
+        // Reached from the dashboard's card; the user's answers flag some body segments.
+        {"health-score.png", settings({kFlaggedBackend}),
+         QStringLiteral("qrc:/MovementHealth/qml/health_score/HealthScorePage.qml"), 2500},
         {"prescriptions.png",
          settings({kFlaggedBackend, R"("startingPage":"prescriptions")"}),
          {},
