@@ -223,6 +223,12 @@ private slots:
         const qreal windowHeight = s.module.window()->height();
         QTRY_VERIFY(pages->clip() && pages->height() > windowHeight / 10 &&
                     pages->height() < windowHeight / 2);
+        // ... and drawn once, into a texture, while it stands behind the sheet.
+        const auto layered = [pages] {
+            const QObject* layer = pages->property("layer").value<QObject*>();
+            return layer && layer->property("enabled").toBool();
+        };
+        QVERIFY(layered());
         QVERIFY(s.module.showsText("Stand tall"));
         QVERIFY(s.module.showsText("Breathe"));
         QVERIFY(s.module.showsText("Powered by"));
@@ -236,6 +242,7 @@ private slots:
         QCOMPARE(s.topRoute(), QStringLiteral("assessment"));
         QCOMPARE(pages->height(), windowHeight);
         QVERIFY(!pages->clip());
+        QVERIFY(!layered());
 
         QVERIFY(s.module.tap("assessmentInfoButton"));
         QTRY_VERIFY(s.opened("assessmentInfoSheet"));

@@ -51,6 +51,9 @@ Item {
         width: parent.width
         height: Math.min(parent.height, Math.max(0, coveredFrom))
         clip: height < root.height
+        // While covered, the pages stand still behind the sheet: drawn once into a texture, they
+        // are not drawn again for every frame of a clip the sheet plays.
+        layer.enabled: clip
 
         StackView {
             id: stack
