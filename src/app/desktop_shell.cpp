@@ -1,11 +1,13 @@
 #include "app/desktop_shell.h"
 
 #include "host/method_channel_service.h"
+#include "ui/bridge/shell_window.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace mh {
@@ -34,6 +36,14 @@ void DesktopShell::sendSettings(const QString& settings) {
     m_channel.feed(QByteArray::fromStdString(call.dump()) + '\n');
 }
 
+bool DesktopShell::show() {
+    QString errors;
+    m_window = openShellWindow(m_engine, &errors);
+    if (!m_window)
+        std::fprintf(stderr, "%s\n", qPrintable(errors));
+    return m_window != nullptr;
+}
+
 bool DesktopShell::show(const QUrl& window, const QVariantMap& initialProperties) {
     m_engine.setInitialProperties(initialProperties);
     m_engine.load(window);
@@ -41,6 +51,8 @@ bool DesktopShell::show(const QUrl& window, const QVariantMap& initialProperties
 }
 
 QQuickWindow* DesktopShell::window() const {
+    if (m_window)
+        return m_window.get();
     const auto roots = m_engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
 }

@@ -6,11 +6,11 @@
 
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSocketNotifier>
 
 #include <functional>
-
-class QQuickWindow;
+#include <memory>
 
 namespace mh {
 
@@ -23,11 +23,10 @@ public:
 
     // Sends the settings text as "getResult", as a host does once the module listens.
     void sendSettings(const QString& settings);
-    // Loads the window (the module's own, or another window file that uses the module's types);
-    // false when the QML failed to load.
-    bool
-    show(const QUrl& window = QUrl(QStringLiteral("qrc:/MovementHealth/qml/app/ShellWindow.qml")),
-         const QVariantMap& initialProperties = {});
+    // Opens the module's own window; false when the QML failed to load.
+    bool show();
+    // Loads another window file that uses the module's types; false when it failed to load.
+    bool show(const QUrl& window, const QVariantMap& initialProperties);
     QQuickWindow* window() const;
     // Writes a PNG of the window once the first frames are on screen, then quits.
     void screenshotAndQuit(const QString& file);
@@ -42,6 +41,7 @@ private:
     ModuleRuntime m_runtime{m_container};
     QQmlApplicationEngine m_engine;
     QSocketNotifier m_input{0, QSocketNotifier::Read};
+    std::unique_ptr<QQuickWindow> m_window; // the module's own; goes before the engine
 };
 
 // Calls grabbed with the window's picture once its first frames are on screen and the

@@ -1,5 +1,4 @@
 #include "app/gallery.h"
-#include "theme/module_fonts.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -24,7 +23,6 @@ int main(int argc, char* argv[]) {
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
-    mh::registerModuleFonts();
     mh::Gallery pictures(parser.positionalArguments().constFirst(), mh::galleryShots());
     QTimer::singleShot(0, &pictures, &mh::Gallery::start);
     return app.exec();

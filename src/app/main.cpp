@@ -1,6 +1,5 @@
 #include "app/desktop_shell.h"
 #include "app/frame_probe.h"
-#include "theme/module_fonts.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -38,7 +37,6 @@ int main(int argc, char* argv[]) {
     parser.addOptions({settings, screenshot, probe});
     parser.process(app);
 
-    mh::registerModuleFonts();
     mh::DesktopShell shell;
     if (parser.isSet(settings)) {
         QFile file(parser.value(settings));

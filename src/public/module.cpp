@@ -3,7 +3,6 @@
 #include "host/callback_result_channel.h"
 #include "host/method_channel_service.h"
 #include "state/state.h"
-#include "theme/module_fonts.h"
 #include "ui/bridge/module_runtime.h"
 
 #include <QQmlComponent>
@@ -11,16 +10,6 @@
 #include <QQuickItem>
 
 namespace mh {
-
-namespace {
-
-// Application fonts belong to the process; a second module finds them there.
-void registerFontsOnce() {
-    static const int registered = registerModuleFonts();
-    Q_UNUSED(registered);
-}
-
-} // namespace
 
 // Declared in the order of their lifetimes: the root item goes first, the container last.
 struct Module::Private {
@@ -34,7 +23,6 @@ struct Module::Private {
 Module::Module(QQuickItem* parent, QObject* owner)
     : QObject(owner)
     , d(std::make_unique<Private>()) {
-    registerFontsOnce();
     // Queued: the module calls from inside a tap's handler, which a host slot destroying the
     // module must not return into.
     d->channel.onInvoke = [this](const QString& method, const QString& argument) {

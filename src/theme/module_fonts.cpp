@@ -1,35 +1,50 @@
 #include "theme/module_fonts.h"
 
-#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QMutex>
 #include <QResource>
+
+#include <algorithm>
+#include <array>
 
 namespace mh {
 
-int registerModuleFonts() {
-    int loaded = 0;
-    QString family;
-    QDirIterator files(QStringLiteral(":/fonts"), {QStringLiteral("*.otf")}, QDir::Files);
-    while (files.hasNext()) {
-        // The font data stays where the resource lies in the binary: no copy of it on the heap.
-        const QResource resource(files.next());
-        const QByteArray data =
-            resource.compressionAlgorithm() != QResource::NoCompression
-                ? resource.uncompressedData()
-                : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                          qsizetype(resource.size()));
-        const int id = QFontDatabase::addApplicationFontFromData(data);
-        if (id < 0)
-            continue;
-        ++loaded;
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (family.isEmpty() && !families.isEmpty())
-            family = families.first();
-    }
-    if (!family.isEmpty())
-        QFont::insertSubstitution(QString::fromLatin1(kModuleFontFamily), family);
-    return loaded;
+namespace {
+
+constexpr std::array<const char*, 9> kFaces{
+    "Thin", "ExtraLight", "Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"};
+
+bool loadFace(const char* face) {
+    const QResource resource(QStringLiteral(":/fonts/Inter-%1.otf").arg(QLatin1String(face)));
+    if (!resource.isValid())
+        return false;
+    // The font data stays where the resource lies in the binary: no copy of it on the heap.
+    const QByteArray data =
+        resource.compressionAlgorithm() != QResource::NoCompression
+            ? resource.uncompressedData()
+            : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      qsizetype(resource.size()));
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        return false;
+    QFont::insertSubstitution(QString::fromLatin1(kModuleFontFamily), families.first());
+    return true;
+}
+
+} // namespace
+
+bool loadModuleFontWeight(int weight) {
+    // Application fonts belong to the process, whichever module instance asks first.
+    static QMutex mutex;
+    static std::array<int, kFaces.size()> state{}; // 0 not tried, 1 loaded, -1 failed
+    const size_t index = size_t(std::clamp((weight + 50) / 100, 1, int(kFaces.size())) - 1);
+    const QMutexLocker lock(&mutex);
+    if (state[index] == 0)
+        state[index] = loadFace(kFaces[index]) ? 1 : -1;
+    return state[index] == 1;
 }
 
 } // namespace mh

@@ -34,6 +34,8 @@ QFont TextStyle::toFont() const {
     QFont font;
     if (family)
         font.setFamily(*family);
+    if (family == QLatin1String(kModuleFontFamily))
+        loadModuleFontWeight(weight);
     if (size)
         font.setPixelSize(qRound(*size));
     font.setWeight(static_cast<QFont::Weight>(weight));

@@ -1,6 +1,7 @@
 #include "module_fixture.h"
 
 #include "host/method_channel_service.h"
+#include "ui/bridge/shell_window.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -42,13 +43,25 @@ QString ModuleFixture::getResult(const QString& settings) {
 }
 
 QQuickWindow* ModuleFixture::openApp() {
-    m_engine.load(QUrl(QStringLiteral("qrc:/MovementHealth/qml/app/ShellWindow.qml")));
-    if (m_engine.rootObjects().isEmpty())
+    QString errors;
+    m_ownWindow = mh::openShellWindow(m_engine, &errors);
+    if (!m_ownWindow) {
+        qWarning().noquote() << errors;
         return nullptr;
-    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());
+    }
+    m_window = m_ownWindow.get();
     if (!QTest::qWaitForWindowExposed(m_window))
         return nullptr;
     return m_window;
+}
+
+QObject* ModuleFixture::app() const {
+    return m_window ? m_window->findChild<QObject*>(QStringLiteral("moduleApp")) : nullptr;
+}
+
+QObject* ModuleFixture::stack() const {
+    QObject* root = app();
+    return root ? root->property("stack").value<QObject*>() : nullptr;
 }
 
 QQuickItem* ModuleFixture::show(const QByteArray& qml) {

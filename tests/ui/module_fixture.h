@@ -29,6 +29,9 @@ public:
     QQuickItem* show(const QByteArray& qml);
 
     QQuickWindow* window() const { return m_window; }
+    // The module's root opened by openApp(), and its page stack; null before.
+    QObject* app() const;
+    QObject* stack() const;
     // The visible item with that objectName, or null.
     QQuickItem* find(const QString& objectName) const;
     // The visible items with that objectName, in scene order.

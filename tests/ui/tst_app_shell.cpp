@@ -11,17 +11,13 @@ using namespace mh;
 
 namespace {
 
-QObject* moduleApp(ModuleFixture& m) {
-    return m.engine().rootObjects().constFirst()->findChild<QObject*>(QStringLiteral("moduleApp"));
-}
-
 QQuickItem* topPage(ModuleFixture& m) {
-    auto* stack = moduleApp(m)->property("stack").value<QObject*>();
+    auto* stack = m.stack();
     return stack->property("currentItem").value<QQuickItem*>();
 }
 
 int depth(ModuleFixture& m) {
-    return moduleApp(m)->property("stack").value<QObject*>()->property("depth").toInt();
+    return m.stack()->property("depth").toInt();
 }
 
 QString pageRoute(ModuleFixture& m) {

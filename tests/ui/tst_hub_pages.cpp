@@ -16,12 +16,7 @@ const QString kCounters = QStringLiteral(
 const QStringList kAllCards = {"assessments", "prescriptions", "workout", "minis", "health-score"};
 
 QObject* stack(ModuleFixture& m) {
-    return m.engine()
-        .rootObjects()
-        .constFirst()
-        ->findChild<QObject*>(QStringLiteral("moduleApp"))
-        ->property("stack")
-        .value<QObject*>();
+    return m.stack();
 }
 
 QString topRoute(ModuleFixture& m) {

@@ -109,12 +109,7 @@ public:
     }
 
     // The module's page stack; null for a component shown on its own.
-    QObject* stack() {
-        const auto roots = module.engine().rootObjects();
-        QObject* app =
-            roots.isEmpty() ? nullptr : roots.constFirst()->findChild<QObject*>("moduleApp");
-        return app ? app->property("stack").value<QObject*>() : nullptr;
-    }
+    QObject* stack() { return module.stack(); }
     QQuickItem* topPage() { return stack()->property("currentItem").value<QQuickItem*>(); }
     QString topRoute() { return topPage() ? topPage()->property("routeName").toString() : ""; }
     int depth() { return stack()->property("depth").toInt(); }
@@ -127,12 +122,8 @@ public:
     }
     // Any object of that name, visible or not, such as a dialog.
     QObject* object(const QString& objectName) {
-        QList<QObject*> roots = module.engine().rootObjects();
-        roots << module.window();
-        for (QObject* root : roots)
-            if (QObject* found = root ? root->findChild<QObject*>(objectName) : nullptr)
-                return found;
-        return nullptr;
+        QObject* window = module.window();
+        return window ? window->findChild<QObject*>(objectName) : nullptr;
     }
     // The dialog of that name is open and done moving in.
     bool opened(const QString& dialog) {

@@ -67,9 +67,7 @@ bool showsAll(const ModuleFixture& module, const QStringList& texts) {
 }
 
 bool stackBusy(ModuleFixture& module) {
-    QObject* app = module.engine().rootObjects().constFirst()->findChild<QObject*>(
-        QStringLiteral("moduleApp"));
-    return app->property("stack").value<QObject*>()->property("busy").toBool();
+    return module.stack()->property("busy").toBool();
 }
 
 } // namespace

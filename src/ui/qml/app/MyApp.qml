@@ -7,6 +7,7 @@ import QtQuick.Controls
 Item {
     id: root
 
+    objectName: "moduleApp"
     property string stackKey: ""
     readonly property appConfiguration configuration: Module.app
     readonly property alias stack: stack

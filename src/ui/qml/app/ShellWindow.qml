@@ -2,9 +2,13 @@ import QtQuick
 import MovementHealth
 import QtQuick.Window
 
-// The desktop stand-in for the host app's view: a phone-sized window around the module.
+// The desktop stand-in for the host app's view: a phone-sized window around the module. The
+// module's root is built before the window and handed in: making a window starts the graphics,
+// which then load while the first page is built.
 Window {
     id: window
+
+    required property MyApp app
 
     width: 375
     height: 812
@@ -16,13 +20,10 @@ Window {
         app.back();
     }
 
-    MyApp {
-        id: app
-
-        objectName: "moduleApp"
-
-        anchors.fill: parent
-        focus: true
+    Component.onCompleted: {
+        app.parent = contentItem;
+        app.anchors.fill = contentItem;
+        app.focus = true;
     }
 
     // The platform's back button. The shell's only window owns it, also while a modal sheet or
@@ -30,6 +31,6 @@ Window {
     Shortcut {
         context: Qt.ApplicationShortcut
         sequence: "Esc"
-        onActivated: app.back()
+        onActivated: window.app.back()
     }
 }
