@@ -1,9 +1,9 @@
 import QtQuick
 import MovementHealth
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Shown when the starting page needs an id that the host did not send.
-Page {
+T.Page {
     property string routeName: "empty-keys"
 
     background: Rectangle {

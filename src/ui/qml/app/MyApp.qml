@@ -1,6 +1,6 @@
 import QtQuick
 import MovementHealth
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The root of the module. A new starting page from the host starts a new page stack; other
 // changes restyle the pages already open.
@@ -32,11 +32,25 @@ Item {
         if (app.key === stackKey)
             return;
         stackKey = app.key;
-        stack.clear(StackView.Immediate);
+        stack.clear(T.StackView.Immediate);
         const properties = app.initialRouteId === undefined ? {} : {
             "pageId": app.initialRouteId
         };
-        stack.push(Routes.page(app.initialRoute), Routes.properties(app.initialRoute, properties), StackView.Immediate);
+        stack.push(Routes.page(app.initialRoute), Routes.properties(app.initialRoute, properties), T.StackView.Immediate);
+    }
+
+    component Slide: Transition {
+        id: slide
+
+        property real startX: 0
+        property real endX: 0
+
+        XAnimator {
+            from: slide.startX
+            to: slide.endX
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
     }
 
     Component.onCompleted: startOver()
@@ -56,11 +70,34 @@ Item {
         // are not drawn again for every frame of a clip the sheet plays.
         layer.enabled: clip
 
-        StackView {
+        // The stack of the templates, not of a style: the first page shows without the style's
+        // libraries, which load with the first page that has a control of theirs.
+        T.StackView {
             id: stack
+
+            readonly property real side: mirrored ? -1 : 1
 
             width: root.width
             height: root.height
+            // A new page slides in from the trailing side, a popped one slides back out to it.
+            pushEnter: Slide {
+                startX: stack.side * stack.width
+            }
+            pushExit: Slide {
+                endX: -stack.side * stack.width
+            }
+            popEnter: Slide {
+                startX: -stack.side * stack.width
+            }
+            popExit: Slide {
+                endX: stack.side * stack.width
+            }
+            replaceEnter: Slide {
+                startX: stack.side * stack.width
+            }
+            replaceExit: Slide {
+                endX: -stack.side * stack.width
+            }
         }
     }
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import MovementHealth
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Stands in for a page that is not built yet, so that every route can be opened.
-Page {
+T.Page {
     id: page
 
     property string routeName

@@ -1,14 +1,14 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import MovementHealth
 
 // Moves through the page stack from anywhere inside a page, by route name: back one page, or
 // out of the module from its only page.
 QtObject {
     // The page stack that shows item, or null.
-    function stackOf(item: Item): StackView {
+    function stackOf(item: Item): T.StackView {
         for (let p = item; p; p = p.parent) {
-            if (p instanceof StackView)
+            if (p instanceof T.StackView)
                 return p;
         }
         return null;

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import MovementHealth
 
 // The default starting page: the brand's app bar and one picture card for each of the two
 // features.
-Page {
+T.Page {
     id: page
 
     property string routeName: "directory"
