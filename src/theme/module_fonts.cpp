@@ -15,7 +15,16 @@ namespace {
 constexpr std::array<const char*, 9> kFaces{
     "Thin", "ExtraLight", "Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"};
 
-bool loadFace(const char* face) {
+constexpr char kEmbeddedFamily[] = "Inter";
+
+bool installed(const char* face) {
+    const QStringList styles = QFontDatabase::styles(QLatin1String(kEmbeddedFamily));
+    return std::any_of(styles.begin(), styles.end(), [face](QString style) {
+        return style.remove(QLatin1Char(' ')) == QLatin1String(face);
+    });
+}
+
+bool loadEmbedded(const char* face) {
     const QResource resource(QStringLiteral(":/fonts/Inter-%1.otf").arg(QLatin1String(face)));
     if (!resource.isValid())
         return false;
@@ -26,11 +35,16 @@ bool loadFace(const char* face) {
             : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                       qsizetype(resource.size()));
     const int id = QFontDatabase::addApplicationFontFromData(data);
-    const QStringList families =
-        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
+    return id >= 0 &&
+           QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kEmbeddedFamily));
+}
+
+bool loadFace(const char* face) {
+    // The same face installed on the machine serves as well, without a parse of our copy.
+    if (!installed(face) && !loadEmbedded(face))
         return false;
-    QFont::insertSubstitution(QString::fromLatin1(kModuleFontFamily), families.first());
+    QFont::insertSubstitution(QString::fromLatin1(kModuleFontFamily),
+                              QString::fromLatin1(kEmbeddedFamily));
     return true;
 }
 

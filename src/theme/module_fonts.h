@@ -8,11 +8,12 @@ namespace mh {
 // font.
 inline constexpr char kModuleFontFamily[] = "Volte";
 
-// Loads the embedded face of that weight (":/fonts/Inter-<Style>.otf"; a weight between the nine
-// faces takes the nearest) into the application's font database, the first time it is asked for,
-// and substitutes its family for kModuleFontFamily. Each face costs a parse of its whole file,
-// and a look uses a few of the nine, so none is loaded before a text style needs it. Needs the
-// QGuiApplication; false when the face is not embedded or failed to load.
+// Makes kModuleFontFamily resolve to the face of that weight (a weight between the nine faces
+// takes the nearest), the first time it is asked for: the machine's own copy of the face when it
+// has one, else the embedded ":/fonts/Inter-<Style>.otf", loaded into the application's font
+// database. Each face costs a parse of its whole file, and a look uses a few of the nine, so none
+// is loaded before a text style needs it. Needs the QGuiApplication; false when the face is
+// neither installed nor embedded, or failed to load.
 bool loadModuleFontWeight(int weight);
 
 } // namespace mh

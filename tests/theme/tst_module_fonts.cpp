@@ -30,6 +30,15 @@ class TestModuleFonts : public QObject {
     Q_OBJECT
 
 private slots:
+    // Where the machine has the family installed, its faces serve and none of ours loads; the
+    // second run of this test hides the machine's fonts.
+    void initTestCase() {
+        m_installed = QFontDatabase::families().contains(QStringLiteral("Inter"));
+        qInfo("Inter installed on this machine: %s", m_installed ? "yes" : "no");
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+            QVERIFY(!m_installed);
+    }
+
     void embedsNineFaces() {
         const int embedded =
             QDir(QStringLiteral(":/fonts"), QStringLiteral("*.otf"), QDir::Name, QDir::Files)
@@ -56,7 +65,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(int, faces);
         QCOMPARE(styleOf(weight), QStringLiteral("Inter ") + style);
-        QCOMPARE(loadedFaces(), faces);
+        QCOMPARE(loadedFaces(), m_installed ? 0 : faces);
     }
 
     void weightsBetweenOrBeyondTheFacesTakeTheNearest_data() {
@@ -73,7 +82,7 @@ private slots:
         QFETCH(int, weight);
         QFETCH(int, faces);
         QVERIFY(loadModuleFontWeight(weight));
-        QCOMPARE(loadedFaces(), faces);
+        QCOMPARE(loadedFaces(), m_installed ? 0 : faces);
     }
 
     void otherFamiliesLoadNoFace() {
@@ -82,6 +91,9 @@ private slots:
         TextStyle{.family = std::nullopt, .size = 12, .weight = 500}.toFont();
         QCOMPARE(loadedFaces(), before);
     }
+
+private:
+    bool m_installed = false;
 };
 
 QTEST_MAIN(TestModuleFonts)
