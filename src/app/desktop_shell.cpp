@@ -4,6 +4,7 @@
 #include "ui/bridge/shell_window.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -38,13 +39,15 @@ void DesktopShell::sendSettings(const QString& settings) {
 
 bool DesktopShell::show() {
     QString errors;
-    m_window = openShellWindow(m_engine, &errors);
+    m_window = openShellWindow(
+        m_engine, [this](QQuickItem&) { m_graphics.wait(); }, &errors);
     if (!m_window)
         std::fprintf(stderr, "%s\n", qPrintable(errors));
     return m_window != nullptr;
 }
 
 bool DesktopShell::show(const QUrl& window, const QVariantMap& initialProperties) {
+    m_graphics.wait();
     m_engine.setInitialProperties(initialProperties);
     m_engine.load(window);
     return !m_engine.rootObjects().isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/graphics_warm_up.h"
 #include "host/json_lines_result_channel.h"
 #include "state/state.h"
 #include "ui/bridge/module_runtime.h"
@@ -35,6 +36,7 @@ public:
 private:
     void readInput();
 
+    GraphicsWarmUp m_graphics; // first: the driver loads while the rest is made
     Container m_container;
     QFile m_output;
     JsonLinesResultChannel m_channel{&m_output};

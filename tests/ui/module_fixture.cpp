@@ -44,7 +44,7 @@ QString ModuleFixture::getResult(const QString& settings) {
 
 QQuickWindow* ModuleFixture::openApp() {
     QString errors;
-    m_ownWindow = mh::openShellWindow(m_engine, &errors);
+    m_ownWindow = mh::openShellWindow(m_engine, {}, &errors);
     if (!m_ownWindow) {
         qWarning().noquote() << errors;
         return nullptr;

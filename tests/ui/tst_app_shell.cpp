@@ -3,6 +3,7 @@
 #include "host/module_keys_manager.h"
 #include "host/usage_data_manager.h"
 #include "ui/bridge/app_configuration.h"
+#include "ui/bridge/shell_window.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -113,6 +114,26 @@ private slots:
         ModuleFixture m;
         QVERIFY(m.openApp());
         QCOMPARE(pageRoute(m), QStringLiteral("directory"));
+    }
+
+    // Making the window starts the graphics; the first page must be built before, so that a
+    // shell can load the graphics driver beside it.
+    void theFirstPageIsBuiltBeforeTheWindow() {
+        ModuleFixture m;
+        QStringList before;
+        const auto window = openShellWindow(m.engine(), [&before](QQuickItem& root) {
+            const auto* stack = root.property("stack").value<QObject*>();
+            const auto* page = stack->property("currentItem").value<QQuickItem*>();
+            before << page->property("routeName").toString()
+                   << QString::number(QGuiApplication::allWindows().size());
+        });
+        QVERIFY(window);
+        QCOMPARE(before, (QStringList{"directory", "0"}));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* root = window->findChild<QQuickItem*>(QStringLiteral("moduleApp"));
+        QVERIFY(root);
+        QCOMPARE(root->parentItem(), window->contentItem());
+        QVERIFY(root->hasActiveFocus());
     }
 
     void startingPageNeedingAnIdShowsTheEmptyKeysPage() {

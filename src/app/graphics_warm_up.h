@@ -4,11 +4,11 @@
 
 namespace mh {
 
-// Loads the graphics driver on a thread of its own while the first page is built. On a desktop
-// the first OpenGL context of a process costs about as much as building the page (the driver and
-// its shader compiler are loaded and relocated), and a window creates one the moment it is made:
-// made after the page, the window finds the driver loaded. Nothing starts when Qt Quick will not
-// draw with OpenGL.
+// Loads the graphics driver on a thread of its own while the module's QML loads and its first
+// page is built. On a desktop the first OpenGL context of a process costs about as much as
+// building the page (the driver and its shader compiler are loaded and relocated), and a window
+// creates one the moment it is made: made after the page, the window finds the driver loaded.
+// Nothing starts when Qt Quick will not draw with OpenGL.
 class GraphicsWarmUp {
 public:
     GraphicsWarmUp();

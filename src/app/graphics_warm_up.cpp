@@ -1,4 +1,4 @@
-#include "ui/bridge/graphics_warm_up.h"
+#include "app/graphics_warm_up.h"
 
 #include <QOpenGLContext>
 #include <QQuickWindow>
