@@ -4,8 +4,8 @@
 
 namespace mh {
 
-// The family name that the text theme uses; TextStyle::toFont() makes it resolve to the embedded
-// font.
+// The family name that the text theme uses; TextStyle::toFont() makes it resolve to Inter, the
+// font embedded in the module.
 inline constexpr char kModuleFontFamily[] = "Volte";
 
 // Makes kModuleFontFamily resolve to the face of that weight (a weight between the nine faces
