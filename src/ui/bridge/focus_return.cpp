@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace mh {
 
 void FocusReturn::remember(QObject* popup) {
@@ -18,7 +20,11 @@ void FocusReturn::remember(QObject* popup) {
 }
 
 void FocusReturn::giveBack(QObject* popup) {
-    const QPointer<QQuickItem> before = m_before.take(popup);
+    // The entry stays, emptied, until the popup is destroyed: its one connection stays with it.
+    const auto entry = m_before.find(popup);
+    if (entry == m_before.end())
+        return;
+    const QPointer<QQuickItem> before = std::exchange(*entry, nullptr);
     if (before && before->isVisible())
         before->forceActiveFocus(Qt::PopupFocusReason);
 }
