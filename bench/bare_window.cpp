@@ -1,7 +1,7 @@
 // The yardsticks of the start-up and playback benchmarks: a bare Qt Quick window of the module's
 // size, white, with nothing in it, or playing one clip in a 300 x 300 view as the module's
-// information sheet does, or showing the directory page's content in plain Qt Quick. It takes
-// the module shell's --probe option.
+// information sheet does, or drawing one rectangle, or showing the directory page's content in
+// plain Qt Quick. It takes the module shell's --probe option.
 
 #include "app/frame_probe.h"
 
@@ -28,7 +28,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption plainDirectory(
         QStringLiteral("plain-directory"),
         QStringLiteral("Show the directory page's content, drawn without the module."));
-    parser.addOptions({probe, clip, plainDirectory});
+    const QCommandLineOption oneRectangle(QStringLiteral("one-rectangle"),
+                                          QStringLiteral("Draw one rectangle in the window."));
+    parser.addOptions({probe, clip, plainDirectory, oneRectangle});
     parser.process(app);
 
     int warmupMs = 0;
@@ -44,6 +46,7 @@ int main(int argc, char* argv[]) {
           parser.isSet(clip) ? QUrl::fromLocalFile(parser.value(clip)) : QUrl()}});
     const char* page = parser.isSet(clip)             ? "BareVideoWindow"
                        : parser.isSet(plainDirectory) ? "PlainDirectoryWindow"
+                       : parser.isSet(oneRectangle)   ? "OneRectangleWindow"
                                                       : "BareWindow";
     engine.load(QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(QLatin1String(page))));
     if (engine.rootObjects().isEmpty())
