@@ -33,6 +33,6 @@ Item {
     PrescriptionsContentList {
         anchors.fill: parent
         visible: page.hasList
-        segments: prescriptions.value
+        segments: prescriptions.value ?? [] // nothing while it loads
     }
 }
