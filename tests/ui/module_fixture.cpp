@@ -4,6 +4,7 @@
 #include "ui/bridge/shell_window.h"
 
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -22,6 +23,9 @@ void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
 } // namespace
 
 ModuleFixture::ModuleFixture() {
+    // A script error in a screen only warns, and the screen goes on half drawn: fail on it.
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("TypeError|ReferenceError|Could not convert argument|Unable to assign")));
     channel.onInvoke = [this](const QString& method, const QString& argument) {
         sent << method + QLatin1Char(' ') + argument;
     };
