@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = app.arguments();
     const int runs = intArgument(arguments, QStringLiteral("--runs"), 15);
     const bool check = arguments.contains(QStringLiteral("--check"));
+    if (!displayAvailable())
+        return kSkipped;
 
     QTemporaryDir folder;
     const QString settings = folder.filePath(QStringLiteral("settings.json"));

@@ -35,11 +35,13 @@ int main(int argc, char* argv[]) {
     const QString media =
         textArgument(arguments, QStringLiteral("--media"), QStringLiteral(MH_DEMO_MEDIA));
     const bool check = arguments.contains(QStringLiteral("--check"));
+    if (!displayAvailable())
+        return kSkipped;
     const QString clip = QDir(media).filePath(QLatin1String(kClip));
     if (!QFile::exists(clip)) {
         std::printf("skipped: no %s (demo/media/make_media.sh %s makes it)\n", qPrintable(clip),
                     qPrintable(media));
-        return 0;
+        return kSkipped;
     }
 
     mh::DemoBackend backend({.apiKey = QString::fromLatin1(kKey), .mediaFolder = media});

@@ -21,6 +21,13 @@ qint64 monotonicNs() {
 
 } // namespace
 
+bool displayAvailable() {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    std::printf("skipped: no display (./run bench and ./run test give the benchmarks one)\n");
+    return false;
+}
+
 QProcessEnvironment childEnvironment(const QString& cacheFolder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));

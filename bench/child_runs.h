@@ -24,6 +24,12 @@ struct ProbeReport {
     double fps() const { return wallMs > 0 ? 1000.0 * double(frames) / double(wallMs) : 0; }
 };
 
+// The exit status of a benchmark that cannot run here, which CTest counts as skipped.
+inline constexpr int kSkipped = 77;
+
+// Whether the children have a display to open their windows on; says so when not.
+bool displayAvailable();
+
 // The environment of every child: software OpenGL, a cache folder of the benchmark's own and
 // the media backend's chatter off.
 QProcessEnvironment childEnvironment(const QString& cacheFolder);
