@@ -15,12 +15,12 @@ const QString kCounters = QStringLiteral(
 
 const QStringList kAllCards = {"assessments", "prescriptions", "workout", "minis", "health-score"};
 
-QObject* stack(ModuleFixture& m) {
-    return m.stack();
-}
-
 QString topRoute(ModuleFixture& m) {
-    return stack(m)->property("currentItem").value<QQuickItem*>()->property("routeName").toString();
+    return m.stack()
+        ->property("currentItem")
+        .value<QQuickItem*>()
+        ->property("routeName")
+        .toString();
 }
 
 // The dashboard's cards from top to bottom, by item key.
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(m.openApp());
         QVERIFY(m.tap(card));
         QTRY_COMPARE(topRoute(m), route);
-        QCOMPARE(stack(m)->property("depth").toInt(), 2);
+        QCOMPARE(m.stack()->property("depth").toInt(), 2);
     }
 
     void dashboardShowsTheChosenItemsInItsOwnOrder_data() {
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(m.showsText(subtitle));
         QVERIFY(m.tap(QStringLiteral("dashboardCard-") + key));
         QTRY_COMPARE(topRoute(m), key);
-        QCOMPARE(stack(m)->property("depth").toInt(), 2);
+        QCOMPARE(m.stack()->property("depth").toInt(), 2);
     }
 };
 
