@@ -9,8 +9,22 @@
 
 namespace mh {
 
-GraphicsWarmUp::GraphicsWarmUp() {
+bool quickDrawsWithOpenGL() {
     if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+        return false;
+    // The graphics API says OpenGL even when a scene graph backend of its own (software,
+    // OpenVG) is asked for, in the application or in the environment, in this order; such a
+    // backend draws without any context.
+    QString backend = QQuickWindow::sceneGraphBackend();
+    if (backend.isEmpty())
+        backend = qEnvironmentVariable("QMLSCENE_DEVICE");
+    if (backend.isEmpty())
+        backend = qEnvironmentVariable("QT_QUICK_BACKEND");
+    return backend.isEmpty() || backend == QLatin1String("rhi");
+}
+
+GraphicsWarmUp::GraphicsWarmUp() {
+    if (!quickDrawsWithOpenGL())
         return;
     m_thread = std::thread([] {
         {

@@ -4,6 +4,9 @@
 
 namespace mh {
 
+// Whether the windows of Qt Quick will draw with an OpenGL context.
+bool quickDrawsWithOpenGL();
+
 // Loads the graphics driver on a thread of its own while the module's QML loads and its first
 // page is built. On a desktop the first OpenGL context of a process costs about as much as
 // building the page (the driver and its shader compiler are loaded and relocated), and a window
