@@ -71,15 +71,22 @@ void grabWhenShown(QQuickWindow* window, std::function<void(const QImage&)> grab
     constexpr int kSettleMs = 400; // pictures load off the UI thread
     auto frames = std::make_shared<int>(0);
     auto connection = std::make_shared<QMetaObject::Connection>();
+    // Frames as rendered, not as swapped: the software renderer swaps none for a frame that
+    // changed nothing. A page that has settled draws no more frames of its own, so each asks
+    // for the next.
     *connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [window, grabbed, frames, connection] {
-            if (++*frames != kFrames)
+        window, &QQuickWindow::afterRendering, window,
+        [window, grabbed, frames, connection] {
+            if (++*frames != kFrames) {
+                window->requestUpdate();
                 return;
+            }
             QObject::disconnect(*connection);
             // Leave the frame callback first: grabbing renders again.
             QTimer::singleShot(kSettleMs, window,
                                [window, grabbed] { grabbed(window->grabWindow()); });
-        });
+        },
+        Qt::QueuedConnection);
     window->requestUpdate();
 }
 
