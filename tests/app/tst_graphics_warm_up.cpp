@@ -14,7 +14,8 @@ namespace {
 // Sets or clears one environment variable for the life of the object.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QByteArray& value) : m_name(name) {
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name) {
         if (value.isNull())
             qunsetenv(name);
         else
