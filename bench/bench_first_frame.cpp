@@ -91,12 +91,11 @@ void print(const Figures& f, int runs, bool withBudgets) {
     std::printf("peak RSS on the directory page: module %.1f MiB, bare window %.1f MiB, "
                 "difference %.1f MiB%s\n",
                 f.moduleMiB, f.bareMiB, f.moduleMiB - f.bareMiB, memoryBudget);
-    std::printf(
-        "the same content in plain Qt Quick: first frame %.0f ms (%.2f x the bare window; "
-        "the module %.2f x it), peak RSS %.1f MiB (bare + %.1f MiB; the module + %.1f MiB)\n",
-        f.plainMs, f.plainMs / f.bareMs, f.moduleMs / f.plainMs, f.plainMiB, f.plainMiB - f.bareMiB,
-        f.moduleMiB - f.plainMiB);
-    std::printf("the bare window drawing one rectangle: peak RSS %.1f MiB (bare + %.1f MiB)\n",
+    std::printf("the same content in plain Qt Quick: first frame %.0f ms (%.2f x the bare window; "
+                "the module %.2f x it), peak RSS %.1f MiB (bare %+.1f MiB; the module %+.1f MiB)\n",
+                f.plainMs, f.plainMs / f.bareMs, f.moduleMs / f.plainMs, f.plainMiB,
+                f.plainMiB - f.bareMiB, f.moduleMiB - f.plainMiB);
+    std::printf("the bare window drawing one rectangle: peak RSS %.1f MiB (bare %+.1f MiB)\n",
                 f.rectangleMiB, f.rectangleMiB - f.bareMiB);
 }
 
