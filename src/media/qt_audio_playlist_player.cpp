@@ -41,8 +41,7 @@ QtAudioPlaylistPlayer::QtAudioPlaylistPlayer(std::shared_ptr<FileCache> cache, Q
 }
 
 QtAudioPlaylistPlayer::~QtAudioPlaylistPlayer() {
-    m_core->deleteLater();
-    m_thread->quit();
+    QtPlayerCore::release(m_core);
 }
 
 template <typename Call> void QtAudioPlaylistPlayer::post(Call call) {

@@ -2,12 +2,68 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
 #include <QVideoSink>
 
 namespace mh {
 
+namespace {
+
+// Long enough for the sound server to play out what the sink had sent (its buffer holds two
+// seconds at most) and answer.
+constexpr int kReleaseGraceMs = 3000;
+
+// Whether the application has ended; a core deleted after that would reach into Qt Multimedia
+// as it is torn down. The mutex makes the end wait for a deletion under way.
+struct ReleaseGate {
+    QMutex mutex;
+    bool ended = false;
+};
+
+ReleaseGate& releaseGate() {
+    static ReleaseGate* const gate = [] {
+        qAddPostRoutine([] {
+            const QMutexLocker lock(&releaseGate().mutex);
+            releaseGate().ended = true;
+        });
+        return new ReleaseGate; // outlives the threads that may still use it
+    }();
+    return *gate;
+}
+
+} // namespace
+
 QtPlayerCore::QtPlayerCore() = default;
+
+void QtPlayerCore::release(QtPlayerCore* core) {
+    releaseGate(); // its end routine is registered from the application's thread
+    QMetaObject::invokeMethod(
+        core,
+        [core] {
+            QThread* thread = core->thread();
+            core->m_looping = false; // an end now rests
+            if (core->m_player) {
+                core->m_audio->setMuted(true);
+                if (core->m_player->playbackState() == QMediaPlayer::PlayingState)
+                    core->m_player->pause();
+            }
+            QTimer::singleShot(core->m_player ? kReleaseGraceMs : 0, core, [core, thread] {
+                {
+                    ReleaseGate& gate = releaseGate();
+                    const QMutexLocker lock(&gate.mutex);
+                    if (gate.ended)
+                        return;
+                    delete core;
+                }
+                thread->quit();
+            });
+        },
+        Qt::QueuedConnection);
+}
 
 QtPlayerCore::~QtPlayerCore() {
     // The player goes before the outputs it renders into.

@@ -21,6 +21,14 @@ public:
     QtPlayerCore();
     ~QtPlayerCore() override;
 
+    // Ends core and then its thread, from the owner's thread. The core falls silent at once but
+    // is deleted only a few seconds later: Qt 6.4's PulseAudio sink, when it runs dry, asks the
+    // sound server to drain and gives the server its own address for the answer, which still
+    // comes once the sink is deleted. A player released the moment a sound ended (a screen
+    // closed on a cue's last word) crashed the process that way. Cores still waiting when the
+    // application ends are left to the end of the process.
+    static void release(QtPlayerCore* core);
+
     void load(const QUrl& source);
     void play();
     void pause();

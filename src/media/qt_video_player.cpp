@@ -36,9 +36,7 @@ QtVideoPlayer::QtVideoPlayer(const QUrl& source, QObject* parent)
 }
 
 QtVideoPlayer::~QtVideoPlayer() {
-    // Deferred deletions still run on a thread whose loop has been told to quit.
-    m_core->deleteLater();
-    m_thread->quit();
+    QtPlayerCore::release(m_core);
     m_ready.fail(std::make_exception_ptr(GeneralException(QStringLiteral("Video released"))));
 }
 
