@@ -3,11 +3,15 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QMutex>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QVideoSink>
+
+#include <utility>
 
 namespace mh {
 
@@ -16,51 +20,85 @@ namespace {
 // Long enough for the sound server to play out what the sink had sent (its buffer holds two
 // seconds at most) and answer.
 constexpr int kReleaseGraceMs = 3000;
+// How long the application's end waits for the cores still in their grace to go.
+constexpr int kEndWaitMs = 1000;
 
-// Whether the application has ended; a core deleted after that would reach into Qt Multimedia
-// as it is torn down. The mutex makes the end wait for a deletion under way.
-struct ReleaseGate {
-    QMutex mutex;
-    bool ended = false;
+// The cores released and not yet deleted. The one who takes a core out deletes it: its own timer
+// once the grace is over, or the application's end, which cannot wait that long. A core left
+// alive at the end would still hold a stream when Qt Multimedia's sound engine is destroyed, and
+// that crashes the exit.
+class ReleasedCores {
+public:
+    static ReleasedCores& instance() {
+        static ReleasedCores* const cores = [] {
+            qAddPostRoutine([] { ReleasedCores::instance().deleteAll(); });
+            return new ReleasedCores; // outlives the threads that may still use it
+        }();
+        return *cores;
+    }
+
+    void add(QtPlayerCore* core) {
+        const QMutexLocker lock(&m_mutex);
+        m_cores.insert(core);
+    }
+
+    // On core's thread, after its grace: deletes it unless the end took it first.
+    void deleteAfterGrace(QtPlayerCore* core) {
+        QThread* thread = core->thread();
+        {
+            // Held while deleting, so that the end waits for a deletion under way.
+            const QMutexLocker lock(&m_mutex);
+            if (!m_cores.remove(core))
+                return;
+            delete core;
+        }
+        thread->quit();
+    }
+
+private:
+    void deleteAll() {
+        if (!m_mutex.tryLock(kEndWaitMs))
+            return;
+        const QSet<QtPlayerCore*> cores = std::exchange(m_cores, {});
+        m_mutex.unlock();
+        QList<QThread*> threads;
+        for (QtPlayerCore* core : cores) {
+            QThread* thread = core->thread();
+            threads.append(thread);
+            QMetaObject::invokeMethod(
+                core,
+                [core, thread] {
+                    delete core;
+                    thread->quit();
+                },
+                Qt::QueuedConnection);
+        }
+        const QDeadlineTimer deadline(kEndWaitMs);
+        for (QThread* thread : threads)
+            thread->wait(deadline); // a decoder stuck on a source is left to the process's end
+    }
+
+    QMutex m_mutex;
+    QSet<QtPlayerCore*> m_cores;
 };
-
-ReleaseGate& releaseGate() {
-    static ReleaseGate* const gate = [] {
-        qAddPostRoutine([] {
-            const QMutexLocker lock(&releaseGate().mutex);
-            releaseGate().ended = true;
-        });
-        return new ReleaseGate; // outlives the threads that may still use it
-    }();
-    return *gate;
-}
 
 } // namespace
 
 QtPlayerCore::QtPlayerCore() = default;
 
 void QtPlayerCore::release(QtPlayerCore* core) {
-    releaseGate(); // its end routine is registered from the application's thread
+    ReleasedCores::instance().add(core);
     QMetaObject::invokeMethod(
         core,
         [core] {
-            QThread* thread = core->thread();
             core->m_looping = false; // an end now rests
             if (core->m_player) {
                 core->m_audio->setMuted(true);
                 if (core->m_player->playbackState() == QMediaPlayer::PlayingState)
                     core->m_player->pause();
             }
-            QTimer::singleShot(core->m_player ? kReleaseGraceMs : 0, core, [core, thread] {
-                {
-                    ReleaseGate& gate = releaseGate();
-                    const QMutexLocker lock(&gate.mutex);
-                    if (gate.ended)
-                        return;
-                    delete core;
-                }
-                thread->quit();
-            });
+            QTimer::singleShot(core->m_player ? kReleaseGraceMs : 0, core,
+                               [core] { ReleasedCores::instance().deleteAfterGrace(core); });
         },
         Qt::QueuedConnection);
 }

@@ -26,7 +26,7 @@ public:
     // sound server to drain and gives the server its own address for the answer, which still
     // comes once the sink is deleted. A player released the moment a sound ended (a screen
     // closed on a cue's last word) crashed the process that way. Cores still waiting when the
-    // application ends are left to the end of the process.
+    // application ends are deleted then.
     static void release(QtPlayerCore* core);
 
     void load(const QUrl& source);
