@@ -17,8 +17,8 @@ namespace mh {
 
 namespace {
 
-// Long enough for the sound server to play out what the sink had sent (its buffer holds two
-// seconds at most) and answer.
+// Long enough for the sound server to play out what the sink had sent (PulseAudio's default
+// buffer holds two seconds) and answer.
 constexpr int kReleaseGraceMs = 3000;
 // How long the application's end waits for the cores still in their grace to go.
 constexpr int kEndWaitMs = 1000;
