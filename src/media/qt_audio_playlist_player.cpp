@@ -7,7 +7,6 @@
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QPointer>
-#include <QThread>
 
 namespace mh {
 
@@ -29,15 +28,9 @@ QString loggable(const QUrl& url) {
 QtAudioPlaylistPlayer::QtAudioPlaylistPlayer(std::shared_ptr<FileCache> cache, QObject* parent)
     : AudioPlaylistPlayer(parent)
     , m_cache(std::move(cache))
-    , m_thread(new QThread)
-    , m_core(new QtPlayerCore) {
-    m_thread->setObjectName(QStringLiteral("audio player"));
-    // Never waited for: a decoder stuck on a source must not hold up the screen.
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    m_core->moveToThread(m_thread);
+    , m_core(QtPlayerCore::startOnThread(QStringLiteral("audio player"))) {
     connect(m_core, &QtPlayerCore::statusChanged, this, &QtAudioPlaylistPlayer::statusChanged);
     connect(m_core, &QtPlayerCore::failed, this, &QtAudioPlaylistPlayer::failed);
-    m_thread->start();
 }
 
 QtAudioPlaylistPlayer::~QtAudioPlaylistPlayer() {

@@ -9,8 +9,6 @@
 #include <memory>
 #include <optional>
 
-class QThread;
-
 namespace mh {
 
 class FileCache;
@@ -48,7 +46,6 @@ private:
     void next();
 
     std::shared_ptr<FileCache> m_cache;
-    QThread* m_thread;
     QtPlayerCore* m_core;
     QList<QUrl> m_items;
     int m_current = 0;

@@ -86,6 +86,18 @@ private:
 
 QtPlayerCore::QtPlayerCore() = default;
 
+QtPlayerCore* QtPlayerCore::startOnThread(const QString& threadName) {
+    auto* thread = new QThread;
+    thread->setObjectName(threadName);
+    // Never waited for: a decoder stuck on a source or a silent server must not hold up the
+    // screen.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    auto* core = new QtPlayerCore;
+    core->moveToThread(thread);
+    thread->start();
+    return core;
+}
+
 void QtPlayerCore::release(QtPlayerCore* core) {
     ReleasedCores::instance().add(core);
     QMetaObject::invokeMethod(

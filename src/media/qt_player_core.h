@@ -21,6 +21,10 @@ public:
     QtPlayerCore();
     ~QtPlayerCore() override;
 
+    // A core on a thread of its own (named threadName), started. Every later call reaches it by
+    // a queued invocation.
+    static QtPlayerCore* startOnThread(const QString& threadName);
+
     // Ends core and then its thread, from the owner's thread. The core falls silent at once but
     // is deleted only a few seconds later: Qt 6.4's PulseAudio sink, when it runs dry, asks the
     // sound server to drain and gives the server its own address for the answer, which still

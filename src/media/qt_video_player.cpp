@@ -3,7 +3,6 @@
 #include "foundation/general_exception.h"
 #include "media/qt_player_core.h"
 
-#include <QThread>
 #include <QVideoSink>
 
 namespace mh {
@@ -11,12 +10,7 @@ namespace mh {
 QtVideoPlayer::QtVideoPlayer(const QUrl& source, QObject* parent)
     : VideoPlayer(parent)
     , m_source(source)
-    , m_thread(new QThread)
-    , m_core(new QtPlayerCore) {
-    m_thread->setObjectName(QStringLiteral("video player"));
-    // Never waited for: a decoder stuck on a silent server must not hold up the screen either.
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    m_core->moveToThread(m_thread);
+    , m_core(QtPlayerCore::startOnThread(QStringLiteral("video player"))) {
     connect(m_core, &QtPlayerCore::statusChanged, this, &QtVideoPlayer::statusChanged);
     connect(m_core, &QtPlayerCore::failed, this, &QtVideoPlayer::fail);
     connect(m_core, &QtPlayerCore::durationChanged, this, [this](qint64 duration) {
@@ -32,7 +26,6 @@ QtVideoPlayer::QtVideoPlayer(const QUrl& source, QObject* parent)
         emit changed();
     });
     connect(m_core, &QtPlayerCore::frameChanged, this, &QtVideoPlayer::forwardFrame);
-    m_thread->start();
 }
 
 QtVideoPlayer::~QtVideoPlayer() {

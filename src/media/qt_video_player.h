@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QVideoFrame>
 
-class QThread;
-
 namespace mh {
 
 class QtPlayerCore;
@@ -50,7 +48,6 @@ private:
     void forwardFrame(const QVideoFrame& frame);
 
     QUrl m_source;
-    QThread* m_thread;
     QtPlayerCore* m_core;
     QList<QPointer<QVideoSink>> m_sinks;
     QVideoFrame m_frame;
