@@ -130,8 +130,8 @@ void QtAudioPlaylistPlayer::load(const QUrl& local) {
         qCDebug(audioLog) << "no audio device";
         return;
     }
-    // The player reports no change for the source it already holds, so it is emptied first:
-    // then every load reports, and what the emptied source still reports can be told apart.
+    // The source is emptied first: the NoMedia that answers it comes after every report of the
+    // source before, still on its way here, which are then told apart.
     if (m_coreHasSource) {
         ++m_clearsUnseen;
         post([](QtPlayerCore& core) { core.load(QUrl()); });

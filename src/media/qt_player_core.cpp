@@ -84,7 +84,19 @@ private:
 
 } // namespace
 
+// A player with the outputs it renders into. The player is declared last, so it goes first.
+class QtPlayerCore::Playback : public QObject {
+public:
+    using QObject::QObject;
+
+    QAudioOutput audio;
+    QVideoSink frames;
+    QMediaPlayer player;
+};
+
 QtPlayerCore::QtPlayerCore() = default;
+
+QtPlayerCore::~QtPlayerCore() = default;
 
 QtPlayerCore* QtPlayerCore::startOnThread(const QString& threadName) {
     auto* thread = new QThread;
@@ -104,46 +116,59 @@ void QtPlayerCore::release(QtPlayerCore* core) {
         core,
         [core] {
             core->m_looping = false; // an end now rests
-            if (core->m_player) {
-                core->m_audio->setMuted(true);
-                if (core->m_player->playbackState() == QMediaPlayer::PlayingState)
-                    core->m_player->pause();
-            }
-            QTimer::singleShot(core->m_player ? kReleaseGraceMs : 0, core,
+            core->retirePlayback();
+            // The core takes the players still in their grace with it; the last one is retired
+            // no later than now.
+            QTimer::singleShot(core->m_retiredInGrace > 0 ? kReleaseGraceMs : 0, core,
                                [core] { ReleasedCores::instance().deleteAfterGrace(core); });
         },
         Qt::QueuedConnection);
 }
 
-QtPlayerCore::~QtPlayerCore() {
-    // The player goes before the outputs it renders into.
-    m_player.reset();
-}
-
 QMediaPlayer& QtPlayerCore::player() {
-    if (m_player)
-        return *m_player;
-    m_audio = std::make_unique<QAudioOutput>();
-    m_frames = std::make_unique<QVideoSink>();
-    m_player = std::make_unique<QMediaPlayer>();
+    if (m_playback)
+        return m_playback->player;
+    m_playback = new Playback(this);
+    QMediaPlayer& player = m_playback->player;
+    m_playback->audio.setVolume(m_volume);
     // Qt 6.4's FFmpeg backend crashes writing sound to a missing device (a headless desktop,
     // CI): without one, the media plays silent.
     if (!QMediaDevices::defaultAudioOutput().isNull())
-        m_player->setAudioOutput(m_audio.get());
-    m_player->setVideoSink(m_frames.get());
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtPlayerCore::reportStatus);
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
+        player.setAudioOutput(&m_playback->audio);
+    player.setVideoSink(&m_playback->frames);
+    connect(&player, &QMediaPlayer::mediaStatusChanged, this, &QtPlayerCore::reportStatus);
+    connect(&player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit failed(message); });
-    connect(m_player.get(), &QMediaPlayer::durationChanged, this, &QtPlayerCore::durationChanged);
-    connect(m_player.get(), &QMediaPlayer::positionChanged, this, &QtPlayerCore::positionChanged);
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &QtPlayerCore::reportState);
-    connect(m_frames.get(), &QVideoSink::videoFrameChanged, this, &QtPlayerCore::frameChanged);
-    return *m_player;
+    connect(&player, &QMediaPlayer::durationChanged, this, &QtPlayerCore::durationChanged);
+    connect(&player, &QMediaPlayer::positionChanged, this, &QtPlayerCore::positionChanged);
+    connect(&player, &QMediaPlayer::playbackStateChanged, this, &QtPlayerCore::reportState);
+    connect(&m_playback->frames, &QVideoSink::videoFrameChanged, this, &QtPlayerCore::frameChanged);
+    return player;
+}
+
+void QtPlayerCore::retirePlayback() {
+    Playback* retired = std::exchange(m_playback, nullptr);
+    if (!retired)
+        return;
+    if (retired->player.source().isEmpty()) {
+        delete retired; // never opened a sink
+        return;
+    }
+    disconnect(&retired->player, nullptr, this, nullptr);
+    disconnect(&retired->frames, nullptr, this, nullptr);
+    retired->audio.setMuted(true);
+    if (retired->player.playbackState() == QMediaPlayer::PlayingState)
+        retired->player.pause();
+    ++m_retiredInGrace;
+    QTimer::singleShot(kReleaseGraceMs, retired, [this, retired] {
+        delete retired;
+        --m_retiredInGrace;
+    });
 }
 
 void QtPlayerCore::reportStatus(QMediaPlayer::MediaStatus status) {
     if (status == QMediaPlayer::InvalidMedia) {
-        emit failed(m_player->errorString());
+        emit failed(m_playback->player.errorString());
         return;
     }
     if (status == QMediaPlayer::EndOfMedia && m_looping) {
@@ -165,13 +190,18 @@ void QtPlayerCore::reportState(QMediaPlayer::PlaybackState state) {
 
 void QtPlayerCore::restartAtEnd() {
     // Right after a restart the backend may still report the old end; that end restarts again.
-    if (!m_looping || m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
+    if (!m_looping || !m_playback || m_playback->player.mediaStatus() != QMediaPlayer::EndOfMedia)
         return;
-    m_player->setPosition(0);
-    m_player->play();
+    m_playback->player.setPosition(0);
+    m_playback->player.play();
 }
 
 void QtPlayerCore::load(const QUrl& source) {
+    retirePlayback();
+    if (source.isEmpty()) {
+        emit statusChanged(QMediaPlayer::NoMedia);
+        return;
+    }
     player().setSource(source);
 }
 
@@ -188,13 +218,13 @@ void QtPlayerCore::seek(qint64 ms) {
 }
 
 void QtPlayerCore::setLooping(bool looping) {
-    player();
     m_looping = looping;
 }
 
 void QtPlayerCore::setVolume(float volume) {
-    player();
-    m_audio->setVolume(volume);
+    m_volume = volume;
+    if (m_playback)
+        m_playback->audio.setVolume(volume);
 }
 
 } // namespace mh

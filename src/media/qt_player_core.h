@@ -5,16 +5,11 @@
 #include <QUrl>
 #include <QVideoFrame>
 
-#include <memory>
-
-class QAudioOutput;
-class QVideoSink;
-
 namespace mh {
 
-// The Qt Multimedia side of a QtVideoPlayer, on a thread of its own: opening a clip, a network
-// one above all, blocks inside the decoder, and that must never hold up the screen. Every method
-// runs on the core's thread; the signals are its reports.
+// The Qt Multimedia side of a QtVideoPlayer or QtAudioPlaylistPlayer, on a thread of its own:
+// opening a clip, a network one above all, blocks inside the decoder, and that must never hold up
+// the screen. Every method runs on the core's thread; the signals are its reports.
 class QtPlayerCore : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +28,10 @@ public:
     // application ends are deleted then.
     static void release(QtPlayerCore* core);
 
+    // Qt deletes the sink on a change of source too, so every source gets a QMediaPlayer of its
+    // own and the one before is retired as a released core is. The next source then also starts
+    // at once: on the same player, cues in a row had 0.6 s more silence between them. Emptying
+    // the source reports NoMedia, after every report of the source before.
     void load(const QUrl& source);
     void play();
     void pause();
@@ -51,16 +50,20 @@ signals:
     void frameChanged(const QVideoFrame& frame);
 
 private:
-    // Made on first use, so on the core's thread.
+    class Playback;
+
+    // Made on first use after each new source, so on the core's thread.
     QMediaPlayer& player();
+    // Silences the current player and deletes it once the sound server is done with it.
+    void retirePlayback();
     void reportStatus(QMediaPlayer::MediaStatus status);
     void reportState(QMediaPlayer::PlaybackState state);
     // At the end of a looping clip: back to its start, playing.
     void restartAtEnd();
 
-    std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QVideoSink> m_frames;
-    std::unique_ptr<QMediaPlayer> m_player;
+    Playback* m_playback = nullptr; // a child, as are the retired ones still in their grace
+    int m_retiredInGrace = 0;
+    float m_volume = 1.0f;
     bool m_looping = false;
 };
 

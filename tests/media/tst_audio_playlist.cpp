@@ -1,19 +1,23 @@
 // The Qt playlist on real cue files, a loopback backend and a sound server of the test's own:
-// it plays its queue to the end, downloads a network cue once for every player, and skips what
-// cannot be played.
+// it plays its queue to the end and is heard doing so, downloads a network cue once for every
+// player, and skips what cannot be played.
 
 #include "await_task.h"
 #include "logged_warnings.h"
 #include "private_sound_server.h"
+#include "sound_recorder.h"
 #include "test_backend.h"
 
 #include "media/file_cache.h"
 #include "media/qt_audio_playlist_player.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace mh;
 using namespace mh::test;
@@ -22,6 +26,7 @@ namespace {
 
 const QUrl countdown(QStringLiteral("qrc:/assets/audio/audio-countdown.mp3"));
 const QUrl halfway(QStringLiteral("qrc:/assets/audio/audio-half-way.mp3"));
+const QUrl welcome(QStringLiteral("qrc:/assets/audio/audio-welcome.mp3"));
 
 QByteArray cueBytes() {
     QFile file(QStringLiteral(":/assets/audio/audio-half-way.mp3"));
@@ -89,6 +94,24 @@ private slots:
         playlist->seekToItem(2);
         QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 3, 10000);
         QVERIFY(warnings.texts().isEmpty());
+    }
+
+    // The next cue starts as the one before ends: changing the source waits for nothing, the
+    // player of the cue before is left to play out.
+    void cuesInARowFollowEachOtherClosely() {
+        SoundRecorder recorder(m_sound->address());
+        QVERIFY2(recorder.started(), qPrintable(recorder.why()));
+        auto playlist = player();
+        for (int i = 0; i < 5; ++i)
+            playlist->append(welcome);
+        playlist->play();
+        QTRY_COMPARE_WITH_TIMEOUT(playlist->currentIndex(), 5, 20000);
+        QTest::qWait(2500); // the last one plays out, and the recording comes in
+        const QList<int> pauses = recorder.pausesMs();
+        const QByteArray heard = QDebug::toString(pauses).toUtf8();
+        QVERIFY2(pauses.size() >= 4, heard.constData()); // at least those between the cues
+        // The cue's own silence at its end and start is 0.15 s.
+        QVERIFY2(*std::max_element(pauses.cbegin(), pauses.cend()) < 450, heard.constData());
     }
 
     void aNetworkCueIsDownloadedOnceForEveryPlayer() {

@@ -38,7 +38,8 @@ PrivateSoundServer::PrivateSoundServer() {
                 QString::fromLocal8Bit(m_process.readAll());
         return;
     }
-    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    m_address = QStringLiteral("unix:") + socket;
+    qputenv("PULSE_SERVER", m_address.toLocal8Bit());
     m_started = true;
 }
 

@@ -19,10 +19,13 @@ public:
     // False when the server program is missing or did not come up; why() tells.
     bool started() const { return m_started; }
     QString why() const { return m_why; }
+    // Where clients reach it, as PULSE_SERVER names it.
+    QString address() const { return m_address; }
 
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
+    QString m_address;
     bool m_started = false;
     QString m_why;
 };
