@@ -24,6 +24,8 @@ SoundRecorder::SoundRecorder(const QString& server) {
         m_why = QStringLiteral("parec is not installed");
         return;
     }
+    // A latency of a second: the sink plays in pieces no longer than its listeners ask for (two
+    // seconds with none), and one asking for less would hide what a sink holds.
     m_process.start(program,
                     {QStringLiteral("--server=") + server,
                      QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--format=s16le"),
