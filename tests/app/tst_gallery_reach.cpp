@@ -127,13 +127,6 @@ bool fullyTranslated(QString text, const QStringList& asSent) {
     return true;
 }
 
-bool shown(const QQuickItem* item) {
-    for (; item; item = item->parentItem())
-        if (!item->isVisible() || item->opacity() == 0)
-            return false;
-    return true;
-}
-
 QString describe(const QObject* object) {
     static const QRegularExpression generated(QStringLiteral("_QML(TYPE)?_\\d+$"));
     const QString name = object->objectName();
