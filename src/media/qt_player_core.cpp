@@ -115,11 +115,11 @@ void QtPlayerCore::release(QtPlayerCore* core) {
     QMetaObject::invokeMethod(
         core,
         [core] {
-            core->m_looping = false; // an end now rests
             core->retirePlayback();
-            // The core takes the players still in their grace with it; the last one is retired
-            // no later than now.
-            QTimer::singleShot(core->m_retiredInGrace > 0 ? kReleaseGraceMs : 0, core,
+            // Its children now are the players still in their grace, which go with it; the last
+            // one is retired no later than now.
+            const bool graced = !core->children().isEmpty();
+            QTimer::singleShot(graced ? kReleaseGraceMs : 0, core,
                                [core] { ReleasedCores::instance().deleteAfterGrace(core); });
         },
         Qt::QueuedConnection);
@@ -159,11 +159,7 @@ void QtPlayerCore::retirePlayback() {
     retired->audio.setMuted(true);
     if (retired->player.playbackState() == QMediaPlayer::PlayingState)
         retired->player.pause();
-    ++m_retiredInGrace;
-    QTimer::singleShot(kReleaseGraceMs, retired, [this, retired] {
-        delete retired;
-        --m_retiredInGrace;
-    });
+    QTimer::singleShot(kReleaseGraceMs, retired, [retired] { delete retired; });
 }
 
 void QtPlayerCore::reportStatus(QMediaPlayer::MediaStatus status) {

@@ -62,7 +62,6 @@ private:
     void restartAtEnd();
 
     Playback* m_playback = nullptr; // a child, as are the retired ones still in their grace
-    int m_retiredInGrace = 0;
     float m_volume = 1.0f;
     bool m_looping = false;
 };
