@@ -10,9 +10,10 @@ done
 
 voice="en-us+f3"
 speed=150
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p audio
+# Scratch beside the cues, so that each one is renamed into place whole on the same file system.
+work="$(mktemp -d audio/.making.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
 
 # Leading and trailing silence only: the pauses inside a line stay as spoken.
 trim="silenceremove=start_periods=1:start_threshold=-50dB,areverse,silenceremove=start_periods=1:start_threshold=-50dB,areverse"
@@ -28,7 +29,8 @@ encode() { # encode WAV NAME: peak at -1 dB, a short tail so the last sound can 
         sed -n 's/.*max_volume: \(-\?[0-9.]*\) dB.*/\1/p')"
     ffmpeg -nostdin -loglevel error -y -i "$1" \
         -af "volume=$(awk -v p="$peak" 'BEGIN { print -1 - p }')dB,apad=pad_dur=0.08" \
-        -ac 1 -ar 22050 -c:a libmp3lame -b:a 48k -map_metadata -1 -fflags +bitexact -flags:a +bitexact "audio/$2.mp3"
+        -ac 1 -ar 22050 -c:a libmp3lame -b:a 48k -map_metadata -1 -fflags +bitexact -flags:a +bitexact "$work/$2.mp3"
+    mv -f "$work/$2.mp3" "audio/$2.mp3"
 }
 
 cue() { # cue NAME TEXT

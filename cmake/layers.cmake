@@ -15,6 +15,11 @@ function(mh_add_layer target dir)
     target_link_libraries(${target} ${scope} ${ARG_DEPS})
 endfunction()
 
+# A test's own code is mostly instantiated templates; optimising it harder than this costs a third
+# of its compile time and no test speed that matters. The code under test keeps the build's own
+# level.
+set(MH_TEST_OPTIONS $<$<CONFIG:Release>:-O1>)
+
 # Every tst_*.cpp in the calling folder becomes one test executable run by CTest. The sanitizer
 # build leaves out the tests named after UNSANITIZED: those of QML alone, or of C++ that other
 # tests run under the sanitizers already. Each folder says why for its own.
@@ -28,10 +33,8 @@ function(mh_add_tests)
         endif()
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-        # A test's own code is mostly instantiated templates; optimising it harder than this
-        # costs a third of its compile time and no test speed that matters. The code under
-        # test keeps the build's own level.
-        target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+        target_compile_options(${name} PRIVATE ${MH_TEST_OPTIONS})
+        set_property(GLOBAL APPEND PROPERTY MH_TEST_TARGETS ${name})
         # The test includes its own moc output, which leaves the generated one empty: loading
         # the precompiled headers for it would cost more than compiling it.
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
@@ -47,7 +50,8 @@ endfunction()
 # reuses them. A PCH is only valid with the macros it saw, so there are two, one per set of Qt
 # modules whose headers test those macros differently: the core one, and one with Qt Quick for
 # the targets that link it. QtTest stays out of both: its headers change with each test folder's
-# QT_TESTCASE_BUILDDIR and with the Qt modules a test links.
+# QT_TESTCASE_BUILDDIR and with the Qt modules a test links. The tests get a pair of their own,
+# made with their optimisation level: g++ 13 and later refuse a PCH made at another level.
 set(MH_PCH_CORE_HEADERS
     <algorithm> <functional> <memory> <optional> <stdexcept> <string> <utility> <variant> <vector>
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
@@ -117,10 +121,16 @@ endfunction()
 # a folder adds) gets the shared headers and unity batches without a line of its own. Targets
 # that Qt generates (resources, plugin initialisers) keep their own flags.
 function(_mh_share_build_work)
-    _mh_pch_donor(mh_pch_core Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json)
-    target_precompile_headers(mh_pch_core PRIVATE ${MH_PCH_CORE_HEADERS})
-    _mh_pch_donor(mh_pch_quick Qt6::Quick Qt6::Qml Qt6::Gui QCoro6::Core nlohmann_json::nlohmann_json)
-    target_precompile_headers(mh_pch_quick PRIVATE ${MH_PCH_QUICK_HEADERS})
+    foreach(suffix "" _tests)
+        _mh_pch_donor(mh_pch_core${suffix} Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json)
+        target_precompile_headers(mh_pch_core${suffix} PRIVATE ${MH_PCH_CORE_HEADERS})
+        _mh_pch_donor(mh_pch_quick${suffix} Qt6::Quick Qt6::Qml Qt6::Gui QCoro6::Core
+            nlohmann_json::nlohmann_json)
+        target_precompile_headers(mh_pch_quick${suffix} PRIVATE ${MH_PCH_QUICK_HEADERS})
+    endforeach()
+    target_compile_options(mh_pch_core_tests PRIVATE ${MH_TEST_OPTIONS})
+    target_compile_options(mh_pch_quick_tests PRIVATE ${MH_TEST_OPTIONS})
+    get_property(tests GLOBAL PROPERTY MH_TEST_TARGETS)
 
     _mh_collect_targets(${CMAKE_SOURCE_DIR} targets)
     foreach(target ${targets})
@@ -144,11 +154,14 @@ function(_mh_share_build_work)
             continue()
         endif()
         _mh_links_to(${target} Qt6::Quick quick)
+        set(donor mh_pch_core)
         if(quick)
-            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM mh_pch_quick)
-        else()
-            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM mh_pch_core)
+            set(donor mh_pch_quick)
         endif()
+        if(target IN_LIST tests)
+            string(APPEND donor _tests)
+        endif()
+        set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${donor})
         if(own GREATER 1)
             set_target_properties(${target} PROPERTIES
                 UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MH_UNITY_BATCH_SIZE})

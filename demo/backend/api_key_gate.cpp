@@ -1,5 +1,6 @@
 #include "api_key_gate.h"
 
+#include "http_server_compat.h"
 #include "json_reply.h"
 
 namespace mh {
@@ -30,7 +31,8 @@ bool carriesApiKey(const QByteArray& authorization, const QByteArray& apiKey) {
 QHttpServerResponse unauthorisedReply() {
     auto reply = errorReply(QHttpServerResponse::StatusCode::Unauthorized,
                             QStringLiteral("missing or wrong API key"));
-    reply.setHeader(QByteArrayLiteral("WWW-Authenticate"), QByteArrayLiteral("Apikey"));
+    http::addResponseHeader(reply, QByteArrayLiteral("WWW-Authenticate"),
+                            QByteArrayLiteral("Apikey"));
     return reply;
 }
 

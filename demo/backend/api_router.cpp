@@ -2,6 +2,7 @@
 
 #include "api_key_gate.h"
 #include "bad_request.h"
+#include "http_server_compat.h"
 #include "json_reply.h"
 
 namespace mh {
@@ -9,14 +10,11 @@ namespace mh {
 ApiRouter::ApiRouter(QHttpServer& server, const QString& apiKey)
     : m_server(server)
     , m_apiKey(apiKey.toUtf8()) {
-    m_server.setMissingHandler(
-        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const auto reply = authorised(request)
-                                   ? errorReply(QHttpServerResponse::StatusCode::NotFound,
+    http::setMissingHandler(m_server, [this](const QHttpServerRequest& request) {
+        return authorised(request) ? errorReply(QHttpServerResponse::StatusCode::NotFound,
                                                 QStringLiteral("no such endpoint"))
                                    : unauthorisedReply();
-            reply.write(std::move(responder));
-        });
+    });
 }
 
 void ApiRouter::route(Method method, const QString& path, Handler handler) {
@@ -32,11 +30,7 @@ void ApiRouter::route(Method method, const QString& path, IdHandler handler) {
 }
 
 bool ApiRouter::authorised(const QHttpServerRequest& request) const {
-    for (const auto& [name, value] : request.headers()) {
-        if (name.compare("authorization", Qt::CaseInsensitive) == 0)
-            return carriesApiKey(value, m_apiKey);
-    }
-    return false;
+    return carriesApiKey(http::requestHeader(request, "authorization"), m_apiKey);
 }
 
 QHttpServerResponse ApiRouter::guarded(const QHttpServerRequest& request,

@@ -1,6 +1,7 @@
 #include "guarded_tcp_server.h"
 
 #include "api_key_gate.h"
+#include "http_server_compat.h"
 #include "json_reply.h"
 
 #include <QTcpSocket>
@@ -104,7 +105,7 @@ private:
         m_socket->readAll();
         QByteArray text = "HTTP/1.1 " + QByteArray::number(int(reply.statusCode())) + " \r\n" +
                           "Content-Type: " + reply.mimeType() + "\r\n";
-        for (const QByteArray& value : reply.headers("WWW-Authenticate"))
+        for (const QByteArray& value : http::responseHeaders(reply, "WWW-Authenticate"))
             text += "WWW-Authenticate: " + value + "\r\n";
         text += "Content-Length: " + QByteArray::number(reply.data().size()) +
                 "\r\nConnection: close\r\n\r\n" + reply.data();

@@ -1,6 +1,7 @@
 #include "workout_catalogue.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace mh {
 
@@ -13,9 +14,10 @@ const char* const cueDate = "2026-01-05T08:00:00.000Z";
     throw std::runtime_error("workout seed: " + what);
 }
 
-const Json& member(const Json& object, const char* key, const std::string& where) {
+// The view keeps g++ 14 from taking the returned reference for one into a temporary text.
+const Json& member(const Json& object, const char* key, std::string_view where) {
     if (!object.is_object() || !object.contains(key))
-        broken(where + " lacks \"" + key + "\"");
+        broken(std::string(where) + " lacks \"" + key + "\"");
     return object.at(key);
 }
 

@@ -115,10 +115,11 @@ def make(relative, title, subtitle, key, spoken):
     digest = int(hashlib.md5(title.encode("utf-8")).hexdigest(), 16)
     background, accent = PALETTE[digest % len(PALETTE)]
     extension = target.suffix.lower()
-    with tempfile.TemporaryDirectory() as folder:
+    # Written under another name beside the target and moved into place whole: an interrupted
+    # run leaves no half file that a later run would keep, and the rename never crosses file
+    # systems (a /tmp on tmpfs, say).
+    with tempfile.TemporaryDirectory(dir=target.parent, prefix=".making-") as folder:
         work = pathlib.Path(folder)
-        # Written under another name and moved into place whole: an interrupted run leaves no
-        # half file that a later run would keep.
         partial = work / ("partial" + extension)
         if extension == ".mp4":
             seconds = 4 + digest % 9

@@ -6,7 +6,8 @@ set -eu
 build=$1
 shot=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
+# In the build folder rather than /tmp, which may be small, another file system or read-only.
+work=$(mktemp -d "$build/example-host.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake=${CMAKE:-cmake} # the test passes the one that configured the build

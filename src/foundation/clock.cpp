@@ -8,7 +8,8 @@
 
 namespace mh {
 
-namespace {
+// Not in an anonymous namespace: the coroutine frame that holds it is not internal.
+namespace clock_detail {
 
 struct SleepAwaiter {
     Clock& clock;
@@ -21,7 +22,7 @@ struct SleepAwaiter {
     void await_resume() const noexcept {}
 };
 
-} // namespace
+} // namespace clock_detail
 
 void ClockTimer::cancel() {
     if (!isActive())
@@ -32,7 +33,7 @@ void ClockTimer::cancel() {
 }
 
 QCoro::Task<> Clock::sleep(qint64 ms) {
-    co_await SleepAwaiter{*this, ms};
+    co_await clock_detail::SleepAwaiter{*this, ms};
 }
 
 RealClock::RealClock(QObject* parent)

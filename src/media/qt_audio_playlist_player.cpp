@@ -23,6 +23,11 @@ QString loggable(const QUrl& url) {
     return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 
+// Outside the coroutine, whose frame would otherwise hold the logging macro's internal type.
+void warnNotDownloaded(const QUrl& source) {
+    qCWarning(audioLog) << "audio not downloaded:" << loggable(source);
+}
+
 } // namespace
 
 QtAudioPlaylistPlayer::QtAudioPlaylistPlayer(std::shared_ptr<FileCache> cache, QObject* parent)
@@ -114,7 +119,7 @@ QCoro::Task<> QtAudioPlaylistPlayer::resolveAndLoad(quint64 generation, QUrl sou
         if (!self || self->m_generation != generation)
             co_return; // released, or something else plays meanwhile
         if (!file) {
-            qCWarning(audioLog) << "audio not downloaded:" << loggable(source);
+            warnNotDownloaded(source);
             next();
             co_return;
         }

@@ -10,6 +10,7 @@
 #include "foundation/json_read.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -258,7 +259,7 @@ private slots:
         const Workout workout = Workout::fromJson(workoutJson(9, oneBlock()));
         QCOMPARE(workout.workoutTemplateBody.workoutBlocks.at(0).workoutExercises.size(),
                  size_t(2));
-        QCOMPARE(workout.createdAt, QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC));
+        QCOMPARE(workout.createdAt, QDateTime(QDate(2024, 3, 1), QTime(9, 30), QTimeZone::utc()));
         QCOMPARE(jsonText(workout.toJson().at("created_at")),
                  jsonText(Json("2024-03-01T09:30:00.000Z")));
         const TemplateAttributes attributes = TemplateAttributes::fromJson(attributesJson());
@@ -278,7 +279,7 @@ private slots:
         QFETCH(QString, text);
         const auto cue = workout::ExerciseCue::fromJson(
             withChanges(workoutExerciseCueJson(1, 2), {{"created_at", text.toStdString()}}));
-        QCOMPARE(cue.createdAt, QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC));
+        QCOMPARE(cue.createdAt, QDateTime(QDate(2024, 3, 1), QTime(9, 30), QTimeZone::utc()));
         QCOMPARE(jsonText(cue.toJson().at("created_at")),
                  jsonText(Json("2024-03-01T09:30:00.000Z")));
     }

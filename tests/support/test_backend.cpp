@@ -1,15 +1,19 @@
 #include "test_backend.h"
 
 #include <QFile>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QPointer>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 
 #include <sys/socket.h>
+
+#include <optional>
 
 namespace mh::test {
 
@@ -19,30 +23,48 @@ QString routeKey(const QString& method, const QString& path) {
     return method + u' ' + path;
 }
 
-QString methodName(QHttpServerRequest::Method method) {
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Post:
-        return QStringLiteral("POST");
-    case QHttpServerRequest::Method::Put:
-        return QStringLiteral("PUT");
-    case QHttpServerRequest::Method::Delete:
-        return QStringLiteral("DELETE");
-    default:
-        return QStringLiteral("OTHER");
+// Takes the first whole request off the front of what a connection sent, if one has arrived.
+std::optional<ReceivedRequest> takeRequest(QByteArray& buffer) {
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> lines = buffer.first(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3)
+        qFatal("The test backend got a malformed request line");
+    ReceivedRequest received;
+    qsizetype bodyLength = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray name = lines[i].first(colon).trimmed();
+        const QByteArray value = lines[i].sliced(colon + 1).trimmed();
+        if (name.compare("content-length", Qt::CaseInsensitive) == 0)
+            bodyLength = value.toLongLong();
+        received.headers.append({name, value});
     }
+    const qsizetype bodyStart = headEnd + 4;
+    if (buffer.size() - bodyStart < bodyLength)
+        return std::nullopt;
+    const QUrl target = QUrl::fromEncoded(requestLine[1]);
+    received.method = QString::fromLatin1(requestLine[0]);
+    received.path = target.path();
+    received.query = QUrlQuery(target);
+    received.body = buffer.sliced(bodyStart, bodyLength);
+    buffer.remove(0, bodyStart + bodyLength);
+    return received;
 }
 
-// Writes the status line and headers with the whole body's length, then bodyBytes of the body.
-void send(QHttpServerResponder& responder, const CannedReply& reply, qsizetype bodyBytes) {
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+// The status line and headers with the whole body's length, then bodyBytes of the body.
+QByteArray replyBytes(const CannedReply& reply, qsizetype bodyBytes) {
+    QByteArray text = "HTTP/1.1 " + QByteArray::number(reply.status) + " \r\n";
     if (!reply.contentType.isEmpty())
-        responder.writeHeader("Content-Type", reply.contentType);
+        text += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto& [name, value] : reply.headers)
-        responder.writeHeader(name, value);
-    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
-    responder.writeBody(reply.body.left(bodyBytes));
+        text += name + ": " + value + "\r\n";
+    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    return text + reply.body.left(bodyBytes);
 }
 
 // Closes with RST rather than FIN, as a peer that crashed or a middlebox would.
@@ -53,17 +75,16 @@ void resetConnection(QTcpSocket* socket) {
     socket->abort();
 }
 
-void deliver(QHttpServerResponder& responder, const CannedReply& reply, Delivery delivery) {
+void deliver(QTcpSocket* socket, const CannedReply& reply, Delivery delivery) {
     if (delivery == Delivery::reset) {
-        resetConnection(responder.socket());
+        resetConnection(socket);
         return;
     }
     if (delivery != Delivery::cutOffHalfWay) {
-        send(responder, reply, reply.body.size());
+        socket->write(replyBytes(reply, reply.body.size()));
         return;
     }
-    send(responder, reply, reply.body.size() / 2);
-    QTcpSocket* socket = responder.socket();
+    socket->write(replyBytes(reply, reply.body.size() / 2));
     socket->flush();
     socket->disconnectFromHost();
 }
@@ -94,23 +115,40 @@ bool ReceivedRequest::hasHeader(const QByteArray& name) const {
 }
 
 struct TestBackend::HeldReply {
-    QHttpServerResponder responder;
+    QPointer<QTcpSocket> socket;
     CannedReply reply;
 };
 
 TestBackend::TestBackend(Security security)
-    : m_server(std::make_unique<QHttpServer>())
-    , m_security(security) {
-    if (security == Security::untrustedTls)
-        m_server->sslSetup(QSslCertificate(supportFile("loopback_cert.pem")),
-                           QSslKey(supportFile("loopback_key.pem"), QSsl::Rsa));
-    m_server->setMissingHandler(
-        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            handle(request, std::move(responder));
-        });
-    m_port = m_server->listen(QHostAddress::LocalHost, 0);
-    if (m_port == 0)
+    : m_security(security) {
+    if (security == Security::untrustedTls) {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(supportFile("loopback_cert.pem")));
+        tls.setPrivateKey(QSslKey(supportFile("loopback_key.pem"), QSsl::Rsa));
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+    }
+    // A TLS connection is pending once its handshake is done.
+    QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(),
+                     [this] { accept(); });
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
         qFatal("The test backend cannot listen on 127.0.0.1");
+    m_port = m_server->serverPort();
+}
+
+void TestBackend::accept() {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            while (auto received = takeRequest(*buffer))
+                handle(socket, std::move(*received));
+        });
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    }
 }
 
 TestBackend::~TestBackend() = default;
@@ -139,33 +177,26 @@ void TestBackend::setResult(const QString& method, const QString& path, const Js
 
 void TestBackend::releaseHeld() {
     auto held = std::move(m_held);
-    for (const auto& entry : held)
-        deliver(entry->responder, entry->reply, Delivery::immediate);
+    for (const auto& entry : held) {
+        if (entry->socket)
+            deliver(entry->socket, entry->reply, Delivery::immediate);
+    }
 }
 
 void TestBackend::shutDown() {
     m_held.clear();
-    for (QTcpServer* server : m_server->servers()) {
-        server->close();
-        for (QTcpSocket* socket : server->findChildren<QTcpSocket*>())
-            socket->abort();
-    }
+    m_server->close();
+    for (QTcpSocket* socket : m_server->findChildren<QTcpSocket*>())
+        socket->abort();
 }
 
-void TestBackend::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-    ReceivedRequest received{
-        .method = methodName(request.method()),
-        .path = request.url().path(),
-        .query = request.query(),
-        .headers = request.headers(),
-        .body = request.body(),
-    };
+void TestBackend::handle(QTcpSocket* socket, ReceivedRequest received) {
     const QString key = routeKey(received.method, received.path);
     m_requests.append(std::move(received));
 
     const auto route = m_routes.find(key);
     if (route == m_routes.end()) {
-        deliver(responder,
+        deliver(socket,
                 CannedReply{.status = 404,
                             .body = "no reply set for " + key.toUtf8(),
                             .contentType = "text/plain"},
@@ -175,10 +206,10 @@ void TestBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
     const CannedReply& reply = route->replies.at(qMin(route->served, route->replies.size() - 1));
     ++route->served;
     if (route->delivery == Delivery::held) {
-        m_held.push_back(std::make_unique<HeldReply>(std::move(responder), reply));
+        m_held.push_back(std::make_unique<HeldReply>(socket, reply));
         return;
     }
-    deliver(responder, reply, route->delivery);
+    deliver(socket, reply, route->delivery);
 }
 
 } // namespace mh::test

@@ -12,9 +12,8 @@
 #include <utility>
 #include <vector>
 
-class QHttpServer;
-class QHttpServerRequest;
-class QHttpServerResponder;
+class QTcpServer;
+class QTcpSocket;
 
 namespace mh::test {
 
@@ -51,9 +50,11 @@ struct ReceivedRequest {
 // trusts (to show that certificates are verified).
 enum class Security { plain, untrustedTls };
 
-// A real HTTP server on 127.0.0.1 at a free port. A test sets the reply of each route (method
+// A real HTTP/1.1 server on 127.0.0.1 at a free port. A test sets the reply of each route (method
 // and path, the query not included) and afterwards reads the requests that arrived. A request
-// to a route without a reply gets 404 with a text that names it.
+// to a route without a reply gets 404 with a text that names it. It speaks HTTP over its own
+// sockets rather than through Qt HTTP Server, whose API differs between Qt releases and does not
+// let a reply be cut off or reset half way.
 class TestBackend {
 public:
     explicit TestBackend(Security security = Security::plain);
@@ -91,9 +92,10 @@ private:
     };
     struct HeldReply;
 
-    void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    void accept();
+    void handle(QTcpSocket* socket, ReceivedRequest received);
 
-    std::unique_ptr<QHttpServer> m_server;
+    std::unique_ptr<QTcpServer> m_server;
     quint16 m_port = 0;
     Security m_security;
     QHash<QString, Route> m_routes;

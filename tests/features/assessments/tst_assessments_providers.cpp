@@ -21,7 +21,7 @@ void setKeys(Container& container, const QString& baseUrl) {
 
 // Waits until the holder has left its loading state.
 AsyncValue<Assessment> settled(Container& container, qint64 id) {
-    QTest::qWaitFor([&] { return !container.read(getAssessmentProvider(id)).isLoading(); });
+    (void)QTest::qWaitFor([&] { return !container.read(getAssessmentProvider(id)).isLoading(); });
     return container.read(getAssessmentProvider(id));
 }
 

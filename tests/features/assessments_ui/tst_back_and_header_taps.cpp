@@ -8,7 +8,7 @@ namespace {
 // The platform's back as the desktop shell gets it: the Escape key or the window's close
 // request.
 void back(ScreensFixture& s, bool closeRequest) {
-    QTest::qWaitFor([&] { return !s.stackBusy(); });
+    (void)QTest::qWaitFor([&] { return !s.stackBusy(); });
     s.waitForFrame();
     if (closeRequest)
         s.module.window()->close();
@@ -43,7 +43,7 @@ void serveAssessmentAndSeries(ScreensFixture& s) {
 // The list row of the series, or of the single assessment, once the list shows.
 QQuickItem* row(ScreensFixture& s, bool series) {
     QQuickItem* found = nullptr;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         for (QQuickItem* item : s.all("assessmentListItem"))
             if (item->property("title").toString().startsWith("Series") == series)
                 found = item;

@@ -97,7 +97,7 @@ public:
     std::shared_ptr<FakeVideoPlayer> clipReady(qint64 id) {
         const QUrl file = QUrl::fromLocalFile(cache->filePath(clip(id)));
         std::shared_ptr<FakeVideoPlayer> player;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (auto it = players.crbegin(); it != players.crend() && !player; ++it)
                 if (auto p = it->lock(); p && p->source() == file)
                     player = p;
@@ -132,7 +132,7 @@ public:
     }
 
     void escape() {
-        QTest::qWaitFor([&] { return !stackBusy(); });
+        (void)QTest::qWaitFor([&] { return !stackBusy(); });
         waitForFrame();
         QTest::keyClick(module.window(), Qt::Key_Escape);
     }
