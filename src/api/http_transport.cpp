@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 namespace mh {
 
@@ -72,9 +73,14 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
 
     requirePlainHeaders(method, url, headers);
     const QNetworkRequest request = makeRequest(*m_network, url, headers);
-    QNetworkReply* reply =
+    QNetworkReply* const started =
         method == "POST" ? m_network->post(request, body) : m_network->get(request);
-    co_await reply;
+    // The network manager deletes its replies when it goes, and newer QCoro resumes the wait
+    // only after that: the request then ends without a reply.
+    const QPointer<QNetworkReply> reply(started);
+    co_await started;
+    if (!reply)
+        throw HttpError(describe(method, url) + QStringLiteral(" failed: the request was dropped"));
     reply->deleteLater();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -136,6 +136,7 @@ QMediaPlayer& QtPlayerCore::player() {
     if (!QMediaDevices::defaultAudioOutput().isNull())
         player.setAudioOutput(&m_playback->audio);
     player.setVideoSink(&m_playback->frames);
+    applyLooping(player);
     connect(&player, &QMediaPlayer::mediaStatusChanged, this, &QtPlayerCore::reportStatus);
     connect(&player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit failed(message); });
@@ -215,6 +216,14 @@ void QtPlayerCore::seek(qint64 ms) {
 
 void QtPlayerCore::setLooping(bool looping) {
     m_looping = looping;
+    if (m_playback)
+        applyLooping(m_playback->player);
+}
+
+void QtPlayerCore::applyLooping([[maybe_unused]] QMediaPlayer& player) const {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    player.setLoops(m_looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+#endif
 }
 
 void QtPlayerCore::setVolume(float volume) {

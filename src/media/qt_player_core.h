@@ -36,8 +36,8 @@ public:
     void play();
     void pause();
     void seek(qint64 ms);
-    // Qt 6.4's FFmpeg backend ignores QMediaPlayer::setLoops: a looping core restarts the clip
-    // itself at its end.
+    // Qt 6.4's FFmpeg backend ignores QMediaPlayer::setLoops: there a looping core restarts the
+    // clip itself at its end. Qt 6.8's loops by itself, and a restart would show empty frames.
     void setLooping(bool looping);
     void setVolume(float volume);
 
@@ -60,6 +60,7 @@ private:
     void reportState(QMediaPlayer::PlaybackState state);
     // At the end of a looping clip: back to its start, playing.
     void restartAtEnd();
+    void applyLooping(QMediaPlayer& player) const;
 
     Playback* m_playback = nullptr; // a child, as are the retired ones still in their grace
     float m_volume = 1.0f;

@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(backend.heldCount(), 0);
     }
 
+    // The module closes (its network manager goes) while a request waits for its reply. Newer
+    // QCoro then ends the wait, after the reply is deleted, and the request fails; QCoro 0.8
+    // never ends it.
+    void aRequestWhoseNetworkGoesEndsWithoutItsReply() {
+        TestBackend backend;
+        backend.setReply("GET", "/slow", {.body = "late"}, Delivery::held);
+        auto network = std::make_unique<QNetworkAccessManager>();
+        std::optional<QString> failure;
+        auto task = HttpTransport(*network).get(QUrl(backend.baseUrl() + "/slow"), {});
+        task.then([](HttpReply) { QFAIL("a reply arrived"); },
+                  [&](const std::exception& error) { failure = QString::fromUtf8(error.what()); });
+        QTRY_COMPARE(backend.heldCount(), 1);
+        network.reset();
+        QTest::qWait(200);
+        if (failure)
+            QVERIFY2(failure->startsWith("GET "), qPrintable(*failure));
+    }
+
     // A value with a line break would end its header early and write headers, or a second
     // request, of its own: nothing is sent.
     void headersWithControlCharactersAreNotSent_data() {

@@ -24,6 +24,15 @@ using namespace mh::test;
 
 namespace {
 
+// The cue's own silence at its end and start is 0.15 s. Qt 6.8's FFmpeg backend takes about 0.3 s
+// longer to start a sound: a bare QMediaPlayer playing this cue again and again leaves pauses of
+// 460-500 ms there, the playlist 580-590 ms. Waiting for the cue before to be let go cost 0.6 s.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr int kLongestPauseMs = 700;
+#else
+constexpr int kLongestPauseMs = 450;
+#endif
+
 const QUrl countdown(QStringLiteral("qrc:/assets/audio/audio-countdown.mp3"));
 const QUrl halfway(QStringLiteral("qrc:/assets/audio/audio-half-way.mp3"));
 const QUrl welcome(QStringLiteral("qrc:/assets/audio/audio-welcome.mp3"));
@@ -110,8 +119,8 @@ private slots:
         const QList<int> pauses = recorder.pausesMs();
         const QByteArray heard = QDebug::toString(pauses).toUtf8();
         QVERIFY2(pauses.size() >= 4, heard.constData()); // at least those between the cues
-        // The cue's own silence at its end and start is 0.15 s.
-        QVERIFY2(*std::max_element(pauses.cbegin(), pauses.cend()) < 450, heard.constData());
+        QVERIFY2(*std::max_element(pauses.cbegin(), pauses.cend()) < kLongestPauseMs,
+                 heard.constData());
     }
 
     void aNetworkCueIsDownloadedOnceForEveryPlayer() {

@@ -113,9 +113,15 @@ Item {
 
                 objectName: "assessmentInput"
                 width: parent.width
-                onLoaded: {
-                    const control = controlLoader.item;
-                    control.changed.connect(area.changed);
+
+                // Every value control reports its answer by the same signal.
+                Connections {
+                    function onChanged(value: string) {
+                        area.changed(value);
+                    }
+
+                    target: controlLoader.item
+                    ignoreUnknownSignals: true
                 }
             }
 

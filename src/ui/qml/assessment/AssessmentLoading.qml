@@ -1,4 +1,3 @@
-import QtQuick
 import MovementHealth
 
 // The assessment page while its assessment loads.

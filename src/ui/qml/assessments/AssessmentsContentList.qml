@@ -63,7 +63,7 @@ TavoScaffold {
 
             Repeater {
                 model: list.categories
-                onItemAdded: (index, item) => item.opened.connect(list.open)
+                onItemAdded: (index, item) => (item as AssessmentCategorySection).opened.connect(list.open)
 
                 AssessmentCategorySection {
                     required property assessmentCategory modelData

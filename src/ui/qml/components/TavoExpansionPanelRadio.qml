@@ -146,8 +146,7 @@ Item {
         when: panel.isExpanded
 
         PropertyChanges {
-            target: bodyLoader
-            opacity: 1
+            bodyLoader.opacity: 1
         }
     }
 

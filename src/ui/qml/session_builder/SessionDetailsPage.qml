@@ -148,7 +148,7 @@ StackScaffold {
 
             Repeater {
                 model: page.workoutBody.workoutBlocks
-                onItemAdded: (index, item) => item.information.connect(videoDialog.showExercise)
+                onItemAdded: (index, item) => (item as WorkoutBlockSection).information.connect(videoDialog.showExercise)
 
                 WorkoutBlockSection {
                     required property workoutBlock modelData

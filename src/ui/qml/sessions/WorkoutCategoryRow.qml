@@ -37,7 +37,7 @@ Column {
 
             Repeater {
                 model: row.category.workoutTemplates
-                onItemAdded: (index, item) => item.picked.connect(row.picked)
+                onItemAdded: (index, item) => (item as WorkoutItem).picked.connect(row.picked)
 
                 WorkoutItem {
                     required property workoutTemplate modelData

@@ -71,7 +71,7 @@ StackScaffold {
 
                 Repeater {
                     model: grid.visible ? content.sessionsState.workouts : []
-                    onItemAdded: (index, item) => item.picked.connect(content.picked)
+                    onItemAdded: (index, item) => (item as WorkoutItem).picked.connect(content.picked)
 
                     WorkoutItem {
                         required property workoutTemplate modelData
@@ -98,7 +98,7 @@ StackScaffold {
 
                 Repeater {
                     model: parent.visible ? content.sessionsState.recommendedWorkouts : []
-                    onItemAdded: (index, item) => item.picked.connect(content.picked)
+                    onItemAdded: (index, item) => (item as WorkoutRecommendedItem).picked.connect(content.picked)
 
                     WorkoutRecommendedItem {
                         required property workoutTemplate modelData
@@ -115,7 +115,7 @@ StackScaffold {
 
                 Repeater {
                     model: parent.visible ? content.sessionsState.categoriesWithWorkouts : []
-                    onItemAdded: (index, item) => item.picked.connect(content.picked)
+                    onItemAdded: (index, item) => (item as WorkoutCategoryRow).picked.connect(content.picked)
 
                     WorkoutCategoryRow {
                         required property workoutCategory modelData
