@@ -37,12 +37,22 @@ void FileDownload::receive() {
     }
 }
 
+bool FileDownload::whole() const {
+    if (m_written == 0)
+        return false; // no media is empty
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid())
+        return announced.toLongLong() == m_written;
+    // Without a length only a framing that marks its end tells a whole body from one whose
+    // connection closed early: chunks end with an empty one, an HTTP/2 stream with its flag.
+    return m_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+           m_reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+}
+
 void FileDownload::complete() {
     receive(); // what arrived with the end of the reply
-    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool whole = !announced.isValid() || announced.toLongLong() == m_written;
     const bool ok =
-        !m_failed && m_reply->error() == QNetworkReply::NoError && successStatus() && whole;
+        !m_failed && m_reply->error() == QNetworkReply::NoError && successStatus() && whole();
     if (!ok)
         m_file.cancelWriting();
     // commit() renames the temporary file into place, or removes it after cancelWriting().

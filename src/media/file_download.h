@@ -8,8 +8,8 @@ class QNetworkReply;
 namespace mh {
 
 // One download into one file: the body goes to a temporary file as it arrives and takes the
-// target's name only once the whole body came with a 2xx status, so that a cut-off or failed
-// download leaves no file behind.
+// target's name only once the whole body came with a 2xx status, so that a cut-off, empty or
+// failed download leaves no file behind.
 class FileDownload : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ signals:
 
 private:
     bool successStatus() const;
+    // Whether the body is all there is of it, and something.
+    bool whole() const;
     void receive();
     void complete();
 

@@ -122,19 +122,26 @@ private slots:
     void failedDownloadLeavesNoFileAndIsTriedAgain_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<Delivery>("delivery");
-        QTest::newRow("cut off half way") << 200 << Delivery::cutOffHalfWay;
-        QTest::newRow("not found") << 404 << Delivery::immediate;
-        QTest::newRow("server error") << 500 << Delivery::immediate;
-        QTest::newRow("redirect without target") << 302 << Delivery::immediate;
-        QTest::newRow("no byte within the time-out") << 200 << Delivery::held;
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("cut off half way") << 200 << Delivery::cutOffHalfWay << false;
+        QTest::newRow("cut off without a length") << 200 << Delivery::unannounced << false;
+        QTest::newRow("empty body") << 200 << Delivery::immediate << true;
+        QTest::newRow("empty in chunks") << 200 << Delivery::chunked << true;
+        QTest::newRow("not found") << 404 << Delivery::immediate << false;
+        QTest::newRow("server error") << 500 << Delivery::immediate << false;
+        QTest::newRow("redirect without target") << 302 << Delivery::immediate << false;
+        QTest::newRow("no byte within the time-out") << 200 << Delivery::held << false;
     }
 
     void failedDownloadLeavesNoFileAndIsTriedAgain() {
         QFETCH(int, status);
         QFETCH(Delivery, delivery);
+        QFETCH(bool, empty);
         const QByteArray clip = clipBytes(256 * 1024);
-        m_backend->setReply("GET", "/media/lunge.mp4",
-                            {.status = status, .body = clip, .contentType = "video/mp4"}, delivery);
+        m_backend->setReply(
+            "GET", "/media/lunge.mp4",
+            {.status = status, .body = empty ? QByteArray() : clip, .contentType = "video/mp4"},
+            delivery);
         if (delivery == Delivery::held)
             m_network->setTransferTimeout(300); // 30 s unless the manager has its own
         const auto cache = makeCache();
@@ -152,6 +159,17 @@ private slots:
         QVERIFY(file);
         QCOMPARE(contentOf(*file), clip);
         QVERIFY(m_backend->requests().size() > tried);
+    }
+
+    // A body without a length is whole when its framing says where it ends.
+    void aChunkedBodyIsKept() {
+        const QByteArray clip = clipBytes(100 * 1024);
+        m_backend->setReply("GET", "/media/squat.mp4", {.body = clip, .contentType = "video/mp4"},
+                            Delivery::chunked);
+        const auto cache = makeCache();
+        const auto file = awaitTask(cache->download(url("/media/squat.mp4")));
+        QVERIFY(file);
+        QCOMPARE(contentOf(*file), clip);
     }
 
     // A file found broken after it was stored goes, and the next download fetches it again;

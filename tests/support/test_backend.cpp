@@ -56,15 +56,26 @@ std::optional<ReceivedRequest> takeRequest(QByteArray& buffer) {
     return received;
 }
 
-// The status line and headers with the whole body's length, then bodyBytes of the body.
-QByteArray replyBytes(const CannedReply& reply, qsizetype bodyBytes) {
+// The status line and headers, then the body as delivery says: with the whole body's length
+// and bodyBytes of the body, without a length and bodyBytes of it, or in chunks.
+QByteArray replyBytes(const CannedReply& reply, Delivery delivery, qsizetype bodyBytes) {
     QByteArray text = "HTTP/1.1 " + QByteArray::number(reply.status) + " \r\n";
     if (!reply.contentType.isEmpty())
         text += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto& [name, value] : reply.headers)
         text += name + ": " + value + "\r\n";
-    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    return text + reply.body.left(bodyBytes);
+    if (delivery == Delivery::unannounced)
+        return text + "Connection: close\r\n\r\n" + reply.body.left(bodyBytes);
+    if (delivery != Delivery::chunked)
+        return text + "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" +
+               reply.body.left(bodyBytes);
+    text += "Transfer-Encoding: chunked\r\n\r\n";
+    constexpr qsizetype chunkBytes = 16 * 1024;
+    for (qsizetype at = 0; at < reply.body.size(); at += chunkBytes) {
+        const QByteArray chunk = reply.body.mid(at, chunkBytes);
+        text += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return text + "0\r\n\r\n";
 }
 
 // Closes with RST rather than FIN, as a peer that crashed or a middlebox would.
@@ -80,11 +91,10 @@ void deliver(QTcpSocket* socket, const CannedReply& reply, Delivery delivery) {
         resetConnection(socket);
         return;
     }
-    if (delivery != Delivery::cutOffHalfWay) {
-        socket->write(replyBytes(reply, reply.body.size()));
+    const bool cut = delivery == Delivery::cutOffHalfWay || delivery == Delivery::unannounced;
+    socket->write(replyBytes(reply, delivery, cut ? reply.body.size() / 2 : reply.body.size()));
+    if (!cut)
         return;
-    }
-    socket->write(replyBytes(reply, reply.body.size() / 2));
     socket->flush();
     socket->disconnectFromHost();
 }

@@ -30,7 +30,9 @@ enum class Delivery {
     immediate,
     held,          // waits until releaseHeld(): a slow reply
     cutOffHalfWay, // announces the whole body, sends half of it and closes the connection
-    reset          // answers nothing and resets the connection
+    reset,         // answers nothing and resets the connection
+    unannounced,   // sends no length and half the body, then closes: a cut that nothing shows
+    chunked        // sends the whole body in chunks, without a length
 };
 
 // One request as the backend received it.

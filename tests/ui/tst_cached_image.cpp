@@ -50,6 +50,29 @@ private slots:
         QVERIFY(!backend.requests().constFirst().hasHeader("Authorization"));
     }
 
+    // A body that is no picture shows the error sign and is not kept: the next showing asks
+    // again and gets the picture.
+    void aBodyThatIsNoPictureIsFetchedAgain() {
+        TestBackend backend;
+        backend.setReply("GET", "/media/page.png",
+                         {.body = "<html>sign in</html>", .contentType = "image/png"});
+        const QByteArray qml =
+            "CachedImage { url: \"" + backend.baseUrl().toUtf8() + "/media/page.png\" }";
+        {
+            ModuleFixture m;
+            QVERIFY(m.show(qml));
+            QTRY_VERIFY(m.find(QStringLiteral("cachedImageError")));
+        }
+        backend.setReply("GET", "/media/page.png",
+                         {.body = pictureBytes(), .contentType = "image/png"});
+        ModuleFixture m;
+        QVERIFY(m.show(qml));
+        auto* picture = m.find(QStringLiteral("cachedImagePicture"));
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(backend.requests().size(), 2);
+    }
+
     void failedDownloadShowsTheErrorSign() {
         TestBackend backend;
         backend.setReply("GET", "/media/missing.png", {.status = 404, .body = "no"});

@@ -3,9 +3,12 @@
 #include "media/file_cache_providers.h"
 #include "ui/bridge/module_runtime.h"
 
+#include <QCoro/QCoroFuture>
+#include <QFuture>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QPromise>
 #include <QRecursiveMutex>
 #include <QThreadPool>
 #include <QUrl>
@@ -55,16 +58,28 @@ void finish(const std::shared_ptr<Outcome>& outcome, QImage image, QString error
         emit outcome->response->finished();
 }
 
-void decode(std::shared_ptr<Outcome> outcome, QString file, QSize requestedSize) {
-    QThreadPool::globalInstance()->start([outcome, file, requestedSize] {
+struct Decoded {
+    QImage image;
+    QString error;
+};
+
+// Decodes off the UI thread, where the cache must hear of the result.
+QFuture<Decoded> decode(const QString& file, QSize requestedSize) {
+    auto promise = std::make_shared<QPromise<Decoded>>();
+    QFuture<Decoded> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, file, requestedSize] {
         QImageReader reader(file);
         reader.setAutoTransform(true);
         if (requestedSize.isValid() && reader.size().isValid())
             reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
-        QImage image = reader.read();
-        const QString error = image.isNull() ? reader.errorString() : QString();
-        finish(outcome, std::move(image), error);
+        Decoded decoded{.image = reader.read()};
+        if (decoded.image.isNull())
+            decoded.error = reader.errorString();
+        promise->addResult(std::move(decoded));
+        promise->finish();
     });
+    return future;
 }
 
 QCoro::Task<> load(std::shared_ptr<FileCache> cache, std::shared_ptr<Outcome> outcome, QString url,
@@ -76,7 +91,13 @@ QCoro::Task<> load(std::shared_ptr<FileCache> cache, std::shared_ptr<Outcome> ou
         finish(outcome, {}, QStringLiteral("the picture could not be loaded"));
         co_return;
     }
-    decode(outcome, *file, requestedSize);
+    QFuture<Decoded> decoding = decode(*file, requestedSize);
+    Decoded decoded = co_await decoding;
+    // What does not decode (a page of HTML, a broken file) is no picture to keep: the next
+    // showing asks for it again.
+    if (decoded.image.isNull())
+        cache->remove(url);
+    finish(outcome, std::move(decoded.image), std::move(decoded.error));
 }
 
 } // namespace
