@@ -9,6 +9,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 namespace mh {
 
@@ -78,10 +81,24 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
     // The network manager deletes its replies when it goes, and newer QCoro resumes the wait
     // only after that: the request then ends without a reply.
     const QPointer<QNetworkReply> reply(started);
+    // The idle time-out starts again with every byte, so a reply that trickles in would hold the
+    // page for good without a deadline of its own.
+    const int deadlineMs = requestDeadlineOf(*m_network);
+    auto overDeadline = std::make_shared<bool>(false);
+    QTimer::singleShot(deadlineMs, started, [started, overDeadline] {
+        if (started->isFinished())
+            return; // done, the wait not yet resumed
+        *overDeadline = true;
+        started->abort();
+    });
     co_await started;
     if (!reply)
         throw HttpError(describe(method, url) + QStringLiteral(" failed: the request was dropped"));
     reply->deleteLater();
+    if (*overDeadline)
+        throw HttpError(
+            describe(method, url) +
+            QStringLiteral(" failed: no whole reply within %1 s").arg(deadlineMs / 1000.0));
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportFailure(reply->error()))

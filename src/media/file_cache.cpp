@@ -90,7 +90,8 @@ QCoro::Task<std::optional<QString>> FileCache::download(const QString& url) {
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         // Counted from the last byte that arrived, so a long clip on a slow line still loads.
         request.setTransferTimeout(transferTimeoutOf(*m_network));
-        auto* download = new FileDownload(m_network->get(request), path, this);
+        auto* download =
+            new FileDownload(m_network->get(request), path, downloadDeadlineOf(*m_network), this);
         connect(download, &FileDownload::finished, this,
                 [this, url](bool stored) { finishDownload(url, stored); });
         m_pending.insert(url, Pending{download, completion});

@@ -1,10 +1,12 @@
 #include "media/file_download.h"
 
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace mh {
 
-FileDownload::FileDownload(QNetworkReply* reply, const QString& target, QObject* parent)
+FileDownload::FileDownload(QNetworkReply* reply, const QString& target, int deadlineMs,
+                           QObject* parent)
     : QObject(parent)
     , m_reply(reply)
     , m_file(target) {
@@ -12,6 +14,13 @@ FileDownload::FileDownload(QNetworkReply* reply, const QString& target, QObject*
     m_failed = !m_file.open(QIODevice::WriteOnly); // then the body is read and dropped
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::receive);
     connect(m_reply, &QNetworkReply::finished, this, &FileDownload::complete);
+    // The idle time-out starts again with every byte; a clip that trickles in ends all the same.
+    QTimer::singleShot(deadlineMs, m_reply, [this] {
+        if (m_reply->isFinished())
+            return;
+        m_failed = true;
+        m_reply->abort(); // finished follows at once
+    });
 }
 
 FileDownload::~FileDownload() {

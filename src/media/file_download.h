@@ -13,8 +13,9 @@ namespace mh {
 class FileDownload : public QObject {
     Q_OBJECT
 public:
-    // Takes ownership of reply.
-    FileDownload(QNetworkReply* reply, const QString& target, QObject* parent = nullptr);
+    // Takes ownership of reply, and fails it when it is not done within deadlineMs.
+    FileDownload(QNetworkReply* reply, const QString& target, int deadlineMs,
+                 QObject* parent = nullptr);
     ~FileDownload() override;
 
 signals:

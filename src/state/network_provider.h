@@ -17,6 +17,15 @@ inline int transferTimeoutOf(const QNetworkAccessManager& network) {
     return network.transferTimeout() > 0 ? network.transferTimeout() : defaultTransferTimeoutMs;
 }
 
+// However steadily a reply trickles in, a request of the API ends after this long, a media
+// download (clips of megabytes over a slow line) after this long.
+inline int requestDeadlineOf(const QNetworkAccessManager& network) {
+    return 2 * transferTimeoutOf(network);
+}
+inline int downloadDeadlineOf(const QNetworkAccessManager& network) {
+    return 20 * transferTimeoutOf(network);
+}
+
 // One network access manager for the whole module, so that connections are shared by every
 // client and download.
 inline const Provider<std::shared_ptr<QNetworkAccessManager>> networkAccessManagerProvider{

@@ -253,6 +253,26 @@ private slots:
 
     // A backend that accepts and never answers: the request ends as a transport failure once
     // nothing arrived for the time-out, 30 s unless the network manager sets its own.
+    // Every byte starts the idle time-out again; the request's deadline ends it all the same.
+    void aTricklingReplyEndsAtItsDeadline() {
+        TestBackend backend;
+        backend.setReply("GET", "/trickle", {.body = QByteArray(1000, 'x')}, Delivery::trickle);
+        QNetworkAccessManager network;
+        network.setTransferTimeout(300);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            awaitTask(HttpTransport(network).get(QUrl(backend.baseUrl() + "/trickle"), {}));
+            QFAIL("the whole reply arrived");
+        } catch (const HttpError& error) {
+            QCOMPARE(error.status(), 0);
+            QVERIFY2(error.message().startsWith("GET "), qPrintable(error.message()));
+            QVERIFY2(error.message().contains("within 0.6 s"), qPrintable(error.message()));
+        }
+        QVERIFY(timer.elapsed() >= 600);
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
     void aSilentBackendTimesOut() {
         QCOMPARE(transferTimeoutOf(QNetworkAccessManager()), 30000);
         TestBackend backend;

@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("server error") << 500 << Delivery::immediate << false;
         QTest::newRow("redirect without target") << 302 << Delivery::immediate << false;
         QTest::newRow("no byte within the time-out") << 200 << Delivery::held << false;
+        QTest::newRow("trickling past the deadline") << 200 << Delivery::trickle << false;
     }
 
     void failedDownloadLeavesNoFileAndIsTriedAgain() {
@@ -142,7 +143,7 @@ private slots:
             "GET", "/media/lunge.mp4",
             {.status = status, .body = empty ? QByteArray() : clip, .contentType = "video/mp4"},
             delivery);
-        if (delivery == Delivery::held)
+        if (delivery == Delivery::held || delivery == Delivery::trickle)
             m_network->setTransferTimeout(300); // 30 s unless the manager has its own
         const auto cache = makeCache();
         const QString lunge = url("/media/lunge.mp4");

@@ -9,6 +9,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <sys/socket.h>
@@ -89,6 +90,19 @@ void resetConnection(QTcpSocket* socket) {
 void deliver(QTcpSocket* socket, const CannedReply& reply, Delivery delivery) {
     if (delivery == Delivery::reset) {
         resetConnection(socket);
+        return;
+    }
+    if (delivery == Delivery::trickle) {
+        socket->write(replyBytes(reply, delivery, 0));
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body = reply.body] {
+            const qsizetype sent = timer->property("sent").toLongLong();
+            if (sent >= body.size())
+                return timer->stop();
+            socket->write(body.mid(sent, 1));
+            timer->setProperty("sent", sent + 1);
+        });
+        timer->start(100);
         return;
     }
     const bool cut = delivery == Delivery::cutOffHalfWay || delivery == Delivery::unannounced;

@@ -32,7 +32,8 @@ enum class Delivery {
     cutOffHalfWay, // announces the whole body, sends half of it and closes the connection
     reset,         // answers nothing and resets the connection
     unannounced,   // sends no length and half the body, then closes: a cut that nothing shows
-    chunked        // sends the whole body in chunks, without a length
+    chunked,       // sends the whole body in chunks, without a length
+    trickle        // announces the whole body and sends one byte of it every 100 ms
 };
 
 // One request as the backend received it.
