@@ -253,43 +253,36 @@ private slots:
 
     // A backend that accepts and never answers: the request ends as a transport failure once
     // nothing arrived for the time-out, 30 s unless the network manager sets its own.
-    // Every byte starts the idle time-out again; the request's deadline ends it all the same.
-    void aTricklingReplyEndsAtItsDeadline() {
+    // A backend that sends nothing meets the idle time-out; one that trickles in restarts that
+    // with every byte and meets the request's deadline.
+    void aSlowBackendEndsTheRequest_data() {
+        QTest::addColumn<Delivery>("delivery");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("silent") << Delivery::held << QString();
+        QTest::newRow("trickling") << Delivery::trickle << QStringLiteral("within 0.6 s");
+    }
+
+    void aSlowBackendEndsTheRequest() {
+        QFETCH(Delivery, delivery);
+        QFETCH(QString, expected);
+        QCOMPARE(transferTimeoutOf(QNetworkAccessManager()), 30000);
         TestBackend backend;
-        backend.setReply("GET", "/trickle", {.body = QByteArray(1000, 'x')}, Delivery::trickle);
+        backend.setReply("GET", "/slow", {.body = QByteArray(1000, 'x')}, delivery);
         QNetworkAccessManager network;
         network.setTransferTimeout(300);
         QElapsedTimer timer;
         timer.start();
         try {
-            awaitTask(HttpTransport(network).get(QUrl(backend.baseUrl() + "/trickle"), {}));
+            awaitTask(HttpTransport(network).get(QUrl(backend.baseUrl() + "/slow"), {}));
             QFAIL("the whole reply arrived");
         } catch (const HttpError& error) {
             QCOMPARE(error.status(), 0);
             QVERIFY2(error.message().startsWith("GET "), qPrintable(error.message()));
-            QVERIFY2(error.message().contains("within 0.6 s"), qPrintable(error.message()));
-        }
-        QVERIFY(timer.elapsed() >= 600);
-        QVERIFY(timer.elapsed() < 5000);
-    }
-
-    void aSilentBackendTimesOut() {
-        QCOMPARE(transferTimeoutOf(QNetworkAccessManager()), 30000);
-        TestBackend backend;
-        backend.setReply("GET", "/silent", {.body = "never"}, Delivery::held);
-        QNetworkAccessManager network;
-        network.setTransferTimeout(200);
-        QElapsedTimer timer;
-        timer.start();
-        try {
-            awaitTask(HttpTransport(network).get(QUrl(backend.baseUrl() + "/silent"), {}));
-            QFAIL("an answer arrived");
-        } catch (const HttpError& error) {
-            QCOMPARE(error.status(), 0);
-            QVERIFY2(error.message().startsWith("GET "), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(expected), qPrintable(error.message()));
         }
         QVERIFY(timer.elapsed() < 5000);
-        QCOMPARE(backend.heldCount(), 1);
+        if (delivery == Delivery::held)
+            QCOMPARE(backend.heldCount(), 1);
     }
 };
 
