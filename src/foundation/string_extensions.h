@@ -24,8 +24,9 @@ QString toTitleCase(const QString& text);
 // "0:00".
 QString toMinutesFormat(int seconds);
 
-// Whether text holds a C0 control character or DEL, such as a line break: a value that reaches
-// a request header or URL must not, or it could start a header of its own.
+// Whether text holds a control character (C0, DEL or C1, such as a line break or U+0085) or a
+// Unicode line or paragraph separator: a value that reaches a request header or URL must not,
+// or a reader that breaks lines on it could take it for the start of a header of its own.
 bool hasControlCharacters(const QString& text);
 
 } // namespace mh

@@ -228,6 +228,10 @@ private slots:
         QTest::newRow("LF alone") << "Authorization"
                                   << "Apikey k\nX: y";
         QTest::newRow("NUL") << "Authorization" << QStringLiteral("Apikey k") + QChar(0);
+        QTest::newRow("next line (U+0085)")
+            << "Authorization" << QStringLiteral("Apikey k") + QChar(0x85) + "X: y";
+        QTest::newRow("line separator (U+2028)")
+            << "Authorization" << QStringLiteral("Apikey k") + QChar(0x2028) + "X: y";
         QTest::newRow("in the name") << "X-A\r\nHost"
                                      << "v";
     }

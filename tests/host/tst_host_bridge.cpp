@@ -194,6 +194,12 @@ private slots:
         QTest::newRow("base URL with a line break")
             << QVariant(settingsWith("apiBaseUrl", "http://a.test/\n"));
         QTest::newRow("api key with DEL") << QVariant(settingsWith("apiKey", "k\x7f"));
+        QTest::newRow("api key with a next line (U+0085)")
+            << QVariant(settingsWith("apiKey", "k\u0085Host: evil"));
+        QTest::newRow("user id with a line separator (U+2028)")
+            << QVariant(settingsWith("userId", "u\u20281"));
+        QTest::newRow("base URL with a paragraph separator (U+2029)")
+            << QVariant(settingsWith("apiBaseUrl", "http://a.test/\u2029"));
         // Nested past the limit where any JSON is taken.
         const std::string deep = nested(20000);
         QTest::newRow("deep theme") << QVariant(QString::fromStdString("{\"theme\":" + deep + "}"));
