@@ -7,11 +7,27 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace mh {
 
 namespace {
 
 using Status = QHttpServerResponse::StatusCode;
+
+// A header name as HTTP defines it; whitespace or a fold before the colon is not one.
+bool isToken(const QByteArray& name) {
+    static const QByteArray punctuation = QByteArrayLiteral("!#$%&'*+-.^_`|~");
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               punctuation.contains(c);
+    });
+}
+
+bool isPlainNumber(const QByteArray& text) {
+    return !text.isEmpty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The HTTP/1.1 framing of one connection's requests, as far as the guard needs it: each head
 // is read whole, each body only counted.
@@ -25,6 +41,13 @@ public:
         m_idle.setSingleShot(true);
         m_idle.setInterval(limits.idleTimeoutMs);
         connect(&m_idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+        // Every byte restarts the idle time-out; a head that trickles in is cut all the same.
+        m_headTime.setSingleShot(true);
+        m_headTime.setInterval(limits.headTimeoutMs);
+        connect(&m_headTime, &QTimer::timeout, this, [this] {
+            if (!m_refused)
+                refuse(Status::RequestTimeout, QStringLiteral("the request head came too slowly"));
+        });
         // Connected before the HTTP server's own reader, so the guard sees new bytes first.
         connect(socket, &QTcpSocket::readyRead, this, &RequestGate::inspect);
         connect(socket, &QTcpSocket::bytesWritten, this, [this] { m_idle.start(); });
@@ -48,6 +71,8 @@ private:
                 at += skipped;
                 continue;
             }
+            if (m_head.isEmpty())
+                m_headTime.start();
             const qsizetype searchFrom = qMax<qsizetype>(0, m_head.size() - 3);
             const qsizetype taken =
                 qMin(bytes.size() - at, m_limits.maxHeadBytes + 1 - m_head.size());
@@ -62,6 +87,7 @@ private:
             }
             at -= m_head.size() - (end + 4); // the bytes after the head belong to the body
             const QByteArray head = std::exchange(m_head, {}).first(end + 4);
+            m_headTime.stop();
             checkHead(head);
         }
     }
@@ -72,21 +98,31 @@ private:
         const QByteArray target = requestLine.value(1);
         QByteArray authorization;
         qint64 length = 0;
+        bool lengthSeen = false;
         bool chunked = false;
+        bool unclear = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon < 0)
-                continue;
-            const QByteArray name = lines[i].first(colon).trimmed().toLower();
-            const QByteArray value = lines[i].sliced(colon + 1).trimmed();
-            if (name == "authorization" && authorization.isEmpty())
+            const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+            if (line.isEmpty())
+                continue; // the blank line that ends the head
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = colon < 0 ? QByteArray() : line.first(colon).toLower();
+            const QByteArray value = colon < 0 ? QByteArray() : line.sliced(colon + 1).trimmed();
+            if (!isToken(name)) {
+                unclear = true;
+            } else if (name == "authorization" && authorization.isEmpty()) {
                 authorization = value;
-            else if (name == "content-length")
+            } else if (name == "content-length") {
+                unclear = unclear || lengthSeen || !isPlainNumber(value);
+                lengthSeen = true;
                 length = value.toLongLong();
-            else if (name == "transfer-encoding")
+            } else if (name == "transfer-encoding") {
                 chunked = true;
+            }
         }
-        if (!target.startsWith("/media/") && !carriesApiKey(authorization, m_apiKey))
+        if (unclear)
+            refuse(Status::BadRequest, QStringLiteral("the request head is malformed"));
+        else if (!target.startsWith("/media/") && !carriesApiKey(authorization, m_apiKey))
             refuse(unauthorisedReply());
         else if (chunked)
             refuse(Status::LengthRequired, QStringLiteral("a body needs a Content-Length"));
@@ -117,6 +153,7 @@ private:
     const QByteArray& m_apiKey;
     const ConnectionLimits& m_limits;
     QTimer m_idle;
+    QTimer m_headTime;
     QByteArray m_head;
     qint64 m_bodyLeft = 0;
     bool m_refused = false;

@@ -86,6 +86,23 @@ private slots:
         QTest::newRow("body without a length")
             << head("POST", "/api/v1/assessment_values", withKey + "Transfer-Encoding: chunked\r\n")
             << 411;
+        // Heads that the HTTP server could read otherwise than the guard: with a space before
+        // its colon, the length would be none to the server, and the body a request of its own.
+        QTest::newRow("space before a colon")
+            << head("GET", "/media/a.png", "Content-Length : 45\r\n") +
+                   head("GET", "/api/v1/assessments", {}).leftJustified(45, ' ')
+            << 400;
+        QTest::newRow("folded line")
+            << head("GET", "/api/v1/assessments", withKey + "X-A: 1\r\n Content-Length: 5\r\n")
+            << 400;
+        QTest::newRow("line without a colon")
+            << head("GET", "/api/v1/assessments", withKey + "Content-Length 5\r\n") << 400;
+        QTest::newRow("two lengths")
+            << head("POST", "/api/v1/assessment_values",
+                    withKey + "Content-Length: 2\r\nContent-Length: 40\r\n")
+            << 400;
+        QTest::newRow("length that is no plain number")
+            << head("POST", "/api/v1/assessment_values", withKey + "Content-Length: +2\r\n") << 400;
         QTest::newRow("head over the cap")
             << head("GET", "/api/v1/assessments",
                     withKey + "X-Pad: " + QByteArray(70000, 'p') + "\r\n")
@@ -119,6 +136,28 @@ private slots:
         client.socket.write(head("GET", "/api/v1/assessments", {}));
         QVERIFY(client.closedByServer());
         QCOMPARE(client.statuses(), (QList<int>{400, 401}));
+    }
+
+    // A head that trickles in, each byte within the idle time-out, is cut at its own deadline.
+    void aTricklingHeadIsCut() {
+        m_backend = std::make_unique<DemoBackend>(
+            DemoBackendOptions{.apiKey = QString::fromLatin1(apiKey),
+                               .limits = {.idleTimeoutMs = 400, .headTimeoutMs = 1000}});
+        RawClient client(m_backend->port());
+        QTRY_VERIFY(client.connected);
+        const QByteArray request = head("GET", "/api/v1/assessments", withKey);
+        QElapsedTimer timer;
+        timer.start();
+        for (qsizetype at = 0;
+             at < request.size() && client.socket.state() == QAbstractSocket::ConnectedState;
+             ++at) {
+            client.socket.write(request.mid(at, 1));
+            QTest::qWait(100);
+        }
+        QVERIFY(client.closedByServer());
+        QCOMPARE(client.statuses(), QList<int>{408});
+        QVERIFY2(timer.elapsed() < 3000, "not cut at the deadline");
+        QVERIFY(stillServes());
     }
 
     // Connections that say nothing are closed after the idle time-out, so that they cannot take
