@@ -9,7 +9,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
@@ -84,13 +83,7 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
     // The idle time-out starts again with every byte, so a reply that trickles in would hold the
     // page for good without a deadline of its own.
     const int deadlineMs = requestDeadlineOf(*m_network);
-    auto overDeadline = std::make_shared<bool>(false);
-    QTimer::singleShot(deadlineMs, started, [started, overDeadline] {
-        if (started->isFinished())
-            return; // done, the wait not yet resumed
-        *overDeadline = true;
-        started->abort();
-    });
+    const std::shared_ptr<const bool> overDeadline = abortAtDeadline(started, deadlineMs);
     co_await started;
     if (!reply)
         throw HttpError(describe(method, url) + QStringLiteral(" failed: the request was dropped"));

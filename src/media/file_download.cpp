@@ -1,7 +1,8 @@
 #include "media/file_download.h"
 
+#include "state/network_provider.h"
+
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace mh {
 
@@ -14,13 +15,8 @@ FileDownload::FileDownload(QNetworkReply* reply, const QString& target, int dead
     m_failed = !m_file.open(QIODevice::WriteOnly); // then the body is read and dropped
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::receive);
     connect(m_reply, &QNetworkReply::finished, this, &FileDownload::complete);
-    // The idle time-out starts again with every byte; a clip that trickles in ends all the same.
-    QTimer::singleShot(deadlineMs, m_reply, [this] {
-        if (m_reply->isFinished())
-            return;
-        m_failed = true;
-        m_reply->abort(); // finished follows at once
-    });
+    // A clip that trickles in ends as a failure; its abort reports finished at once.
+    abortAtDeadline(m_reply, deadlineMs);
 }
 
 FileDownload::~FileDownload() {

@@ -3,6 +3,8 @@
 #include "state/state.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,6 +26,19 @@ inline int requestDeadlineOf(const QNetworkAccessManager& network) {
 }
 inline int downloadDeadlineOf(const QNetworkAccessManager& network) {
     return 20 * transferTimeoutOf(network);
+}
+
+// Aborts reply when it is not done within deadlineMs, however steadily its bytes arrive (each
+// restarts the idle time-out). The flag tells afterwards whether the deadline ended it.
+inline std::shared_ptr<const bool> abortAtDeadline(QNetworkReply* reply, int deadlineMs) {
+    auto overDeadline = std::make_shared<bool>(false);
+    QTimer::singleShot(deadlineMs, reply, [reply, overDeadline] {
+        if (reply->isFinished())
+            return; // done, its report not yet handled
+        *overDeadline = true;
+        reply->abort();
+    });
+    return overDeadline;
 }
 
 // One network access manager for the whole module, so that connections are shared by every

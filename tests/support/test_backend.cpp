@@ -95,12 +95,12 @@ void deliver(QTcpSocket* socket, const CannedReply& reply, Delivery delivery) {
     if (delivery == Delivery::trickle) {
         socket->write(replyBytes(reply, delivery, 0));
         auto* timer = new QTimer(socket);
-        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body = reply.body] {
-            const qsizetype sent = timer->property("sent").toLongLong();
-            if (sent >= body.size())
-                return timer->stop();
-            socket->write(body.mid(sent, 1));
-            timer->setProperty("sent", sent + 1);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
+            if (*sent < body.size())
+                socket->write(body.mid((*sent)++, 1));
+            else
+                timer->stop();
         });
         timer->start(100);
         return;
