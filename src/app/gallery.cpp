@@ -233,6 +233,7 @@ void Gallery::next() {
     }
     const QString path = QDir(m_folder).filePath(shot.file);
     QQuickWindow* window = m_shell->window();
+    window->resize(m_size);
     if (m_inspector) {
         // Not every platform renders a still screen more than once, so no waiting for frames.
         constexpr int kSettleMs = 400;

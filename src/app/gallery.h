@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QQuickWindow;
@@ -40,6 +41,8 @@ public:
     Gallery(QList<GalleryShot> shots, Inspector inspector);
     ~Gallery() override;
 
+    // The window's size for every shot; a phone's screen of 375 x 812 points unless set.
+    void setWindowSize(QSize size) { m_size = size; }
     void start();
 
 signals:
@@ -59,6 +62,7 @@ private:
     QString m_folder;
     QList<GalleryShot> m_shots;
     std::unique_ptr<DemoBackend> m_backend;
+    QSize m_size{375, 812};
     int m_index = -1;
     bool m_failed = false;
     std::unique_ptr<DesktopShell> m_shell;

@@ -2,8 +2,11 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(MovementHealthPlugin)
 
@@ -18,12 +21,26 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Writes a PNG of every screen of the module's gallery into DIR, each "
                        "against a demo backend of its own, and exits."));
     parser.addHelpOption();
+    const QCommandLineOption size(
+        QStringLiteral("size"),
+        QStringLiteral("The window's size in points, such as 320x568 (375x812 unless given)."),
+        QStringLiteral("WIDTHxHEIGHT"), QStringLiteral("375x812"));
+    parser.addOption(size);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The folder of the PNGs."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
+    static const QRegularExpression sizeForm(
+        QStringLiteral("^([1-9][0-9]{1,3})x([1-9][0-9]{1,3})$"));
+    const QRegularExpressionMatch sizeParts = sizeForm.match(parser.value(size));
+    if (!sizeParts.hasMatch()) {
+        std::fprintf(stderr, "--size takes WIDTHxHEIGHT, such as 320x568\n");
+        return 2;
+    }
+
     mh::Gallery pictures(parser.positionalArguments().constFirst(), mh::galleryShots());
+    pictures.setWindowSize({sizeParts.captured(1).toInt(), sizeParts.captured(2).toInt()});
     QTimer::singleShot(0, &pictures, &mh::Gallery::start);
     return app.exec();
 }

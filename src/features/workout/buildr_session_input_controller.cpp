@@ -84,6 +84,17 @@ std::vector<WorkoutQuestion> sessionQuestions(const TemplateAttributes& attribut
     };
 }
 
+// What an opened question of any number of answers reads with none picked, as the overview
+// shows no equipment.
+QString noneChosen() {
+    return QCoreApplication::translate("BuildrSessionInputController", "None");
+}
+
+size_t selectedCount(const WorkoutQuestion& question) {
+    return size_t(std::count_if(question.answers.begin(), question.answers.end(),
+                                [](const QuestionAnswer& answer) { return answer.selected; }));
+}
+
 WorkoutQuestion withToggled(WorkoutQuestion question, qint64 answerId, bool multipleChoice) {
     QStringList chosen;
     for (QuestionAnswer& answer : question.answers) {
@@ -94,7 +105,10 @@ WorkoutQuestion withToggled(WorkoutQuestion question, qint64 answerId, bool mult
         if (answer.selected)
             chosen << answer.description;
     }
-    question.answersSelected = chosen.join(QLatin1Char('\n'));
+    // A question of many answers was open to be tapped: with the last one cleared it still
+    // counts as answered with none.
+    question.answersSelected =
+        chosen.isEmpty() && multipleChoice ? noneChosen() : chosen.join(QLatin1Char('\n'));
     question.expanded = false;
     return question;
 }
@@ -151,6 +165,23 @@ void BuildrSessionInputController::toggleAnswer(qint64 questionId, qint64 answer
     toggleAnswer(QuestionAnswer{.id = answerId, .questionId = questionId}, multipleChoice);
 }
 
+void BuildrSessionInputController::openQuestion(qint64 questionId) {
+    const AsyncValue<std::vector<WorkoutQuestion>>& current = state();
+    if (!current.hasValue())
+        return;
+    std::vector<WorkoutQuestion> questions = currentQuestions();
+    bool changed = false;
+    for (WorkoutQuestion& question : questions) {
+        if (question.id == questionId && question.multipleChoice &&
+            question.answersSelected.isEmpty()) {
+            question.answersSelected = noneChosen();
+            changed = true;
+        }
+    }
+    if (changed)
+        setState(AsyncValue<std::vector<WorkoutQuestion>>::data(std::move(questions)));
+}
+
 void BuildrSessionInputController::buildSession() {
     ref().invalidate(selectedWorkoutIdProvider);
     ref().invalidate(buildrSessionLoadingControllerProvider);
@@ -188,9 +219,12 @@ bool detail::validWorkoutBuildr(Ref& ref) {
                                                        .valueOrNone()
                                                        .value_or(std::vector<WorkoutQuestion>{});
     size_t chosen = 0;
-    for (const WorkoutQuestion& question : questions)
-        chosen += std::count_if(question.answers.begin(), question.answers.end(),
-                                [](const QuestionAnswer& answer) { return answer.selected; });
+    for (const WorkoutQuestion& question : questions) {
+        const size_t picked = selectedCount(question);
+        chosen += picked == 0 && question.multipleChoice && !question.answersSelected.isEmpty()
+                      ? 1
+                      : picked;
+    }
     return chosen >= questions.size();
 }
 

@@ -23,6 +23,10 @@ public:
     // nothing: an exception must not reach the page.
     Q_INVOKABLE void toggleAnswer(qint64 questionId, qint64 answerId, bool multipleChoice);
 
+    // The tile of a question was opened. A question of any number of answers, none included,
+    // is answered by being opened: with nothing picked its answer reads "None".
+    Q_INVOKABLE void openQuestion(qint64 questionId);
+
     // What "BUILD SESSION" does before the loading page opens: no pre-made template, and a new
     // workout rather than the last one.
     Q_INVOKABLE void buildSession();
@@ -44,7 +48,8 @@ bool validWorkoutBuildr(Ref& ref);
 }
 
 // Whether "BUILD SESSION" is enabled: at least as many answers picked, over all questions, as
-// there are questions.
+// there are questions; an opened question of any number of answers with none picked counts as
+// one.
 inline const Provider<bool> validWorkoutBuildrProvider{"validWorkoutBuildrProvider",
                                                        &detail::validWorkoutBuildr};
 

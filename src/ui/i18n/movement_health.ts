@@ -184,6 +184,10 @@
         <source>Focus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CachedVideoPlayer</name>
@@ -290,6 +294,13 @@
     </message>
 </context>
 <context>
+    <name>DiscreteSliderValues</name>
+    <message>
+        <source>This assessment has no answers to choose from yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmptyImage</name>
     <message>
         <source>No image found</source>
@@ -349,6 +360,13 @@ Health Dashboard</source>
     </message>
     <message>
         <source>SEE ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsList</name>
+    <message>
+        <source>No written instructions for this exercise. The timer waits until you tap the clock.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

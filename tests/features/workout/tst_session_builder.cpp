@@ -3,6 +3,7 @@
 #include "features/workout/buildr_session_input_controller.h"
 #include "features/workout/buildr_session_loading_controller.h"
 #include "features/workout/selected_workout_id.h"
+#include "features/workout/session_builder_rules.h"
 #include "foundation/general_exception.h"
 
 #include <QTest>
@@ -20,8 +21,9 @@ Json equipmentListJson() {
         {equipmentJson(1, "Band"), equipmentJson(2, "Dumbbell"), equipmentJson(5, "Kettlebell")});
 }
 
-// A tap: question id, answer id.
+// A tap: question id, answer id; an answer id of -1 opens the question's tile.
 using Tap = std::pair<int, int>;
+constexpr int opening = -1;
 
 // Holds the builder page's holders, as the page does while it is on the stack.
 struct BuilderPage {
@@ -37,6 +39,10 @@ struct BuilderPage {
         return fixture.container.notifier(buildrSessionInputControllerProvider);
     }
     void tap(Tap tap) {
+        if (tap.second == opening) {
+            controller().openQuestion(tap.first);
+            return;
+        }
         const std::vector<WorkoutQuestion> list = settledQuestions();
         controller().toggleAnswer(tap.first, tap.second, list.at(size_t(tap.first)).multipleChoice);
     }
@@ -169,6 +175,21 @@ private slots:
             << Query{{"duration", "15"}, {"area_of_body", "Upper Body"}}
             << Query{{"available_equipment[2]", "2"}}
             << QStringList{"15 min", "Dumbbell", "Upper Body", ""};
+        QTest::newRow("equipment opened and left empty counts as none")
+            << QList<Tap>{{0, 0}, {1, opening}, {2, 0}, {3, 0}} << true
+            << Query{{"duration", "15"}, {"area_of_body", "Upper Body"}, {"modality", "Strength"}}
+            << Query{} << QStringList{"15 min", "None", "Upper Body", "Strength"};
+        QTest::newRow("equipment picked and cleared again counts as none")
+            << QList<Tap>{{0, 0}, {1, 2}, {1, 2}, {2, 0}, {3, 0}} << true
+            << Query{{"duration", "15"}, {"area_of_body", "Upper Body"}, {"modality", "Strength"}}
+            << Query{} << QStringList{"15 min", "None", "Upper Body", "Strength"};
+        QTest::newRow("none is one answer, not two: three questions stay short")
+            << QList<Tap>{{1, opening}, {1, opening}, {0, 0}, {2, 0}} << false
+            << Query{{"duration", "15"}, {"area_of_body", "Upper Body"}} << Query{}
+            << QStringList{"15 min", "None", "Upper Body", ""};
+        QTest::newRow("opening a single-choice question answers nothing")
+            << QList<Tap>{{0, opening}, {2, opening}} << false << Query{} << Query{}
+            << QStringList{"", "", "", ""};
         QTest::newRow("three pieces of equipment and a length")
             << QList<Tap>{{1, 1}, {1, 2}, {1, 5}, {0, 1}} << true << Query{{"duration", "30"}}
             << Query{{"available_equipment[1]", "1"},
@@ -205,6 +226,22 @@ private slots:
         QTRY_COMPARE(f.requestsTo(generatePath).size(), 1);
         const Query sent = selected + Query{{"user_id", "u1"}} + equipment;
         QCOMPARE(f.requestsTo(generatePath).at(0).query.queryItems(QUrl::FullyDecoded), sent);
+    }
+
+    void anEmptyEquipmentListIsAnsweredByOpeningIt() {
+        WorkoutFixture f;
+        serveBuilder(f);
+        f.backend.setReply("GET", equipmentPath, envelope(Json::array()));
+        BuilderPage page(f);
+        const SessionBuilderRules rules;
+        page.tap({0, 1});
+        QVERIFY(!rules.canOpen(page.settledQuestions(), 2));
+        page.tap({1, opening});
+        QVERIFY(rules.canOpen(page.settledQuestions(), 2));
+        page.tap({2, 0});
+        page.tap({3, 0});
+        QVERIFY(page.buildEnabled());
+        QVERIFY(page.controller().selectedEquipment().isEmpty());
     }
 
     void tappingTheSelectedSingleChoiceAnswerClearsIt() {

@@ -139,6 +139,31 @@ private slots:
         QVERIFY(!s.buildEnabled());
     }
 
+    // A refused generation and then a refused reload of the questions: "GO BACK" finds the
+    // error screen, not the answers of before, which "BUILD SESSION" could send again.
+    void failedReloadAfterGoBackShowsTheErrorScreen() {
+        WorkoutScreens s;
+        s.backend.setReplySequence("GET", generatePath, {refusal()});
+        s.backend.setReplySequence("GET", attributesPath, {envelope(attributesJson()), refusal()});
+        QVERIFY(s.open(R"("startingPage":"workout")"));
+        QTRY_VERIFY(s.tile(3) != nullptr);
+        QVERIFY(s.answer(0, 2));
+        QVERIFY(s.answer(1, 1));
+        QVERIFY(s.answer(2, 2));
+        QVERIFY(s.answer(3, 0));
+        QVERIFY(tapWhenStill(s, "buildSessionButton"));
+        s.passTheWait();
+        QTRY_VERIFY(s.shows("sessionLoadingError"));
+        QTRY_COMPARE(s.requestsTo("GET", attributesPath).size(), 2);
+
+        QVERIFY(tapWhenStill(s, "sessionLoadingGoBack"));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("workout"));
+        QTRY_VERIFY(s.shows("errorScreenMessage"));
+        QVERIFY(!s.shows("buildSessionButton"));
+        QVERIFY(!s.shows("question-0"));
+        QCOMPARE(s.requestsTo("GET", generatePath).size(), 1);
+    }
+
     void builderQuestionsFailToLoad() {
         WorkoutScreens s;
         s.backend.setReplySequence("GET", equipmentPath, {refusal()});
@@ -187,6 +212,34 @@ private slots:
         s.passTheWait();
         QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
         QTRY_COMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("1 exercises"));
+    }
+
+    // Back from a session's overview, the pre-made page is where the user left it.
+    void sessionsPageKeepsItsScrollPosition() {
+        WorkoutScreens s;
+        Json all = Json::array();
+        for (int id = 1; id <= 12; ++id)
+            all.push_back(templateJson(id, {"strength"}));
+        s.backend.setReplySequence("GET", listPath, {envelope(Json::array()), envelope(all)});
+        s.backend.setReplySequence("GET", templateWorkoutPath(7),
+                                   {envelope(workoutWithBlocks({{1, 1}}))});
+        QVERIFY(s.open(R"("startingPage":"minis")"));
+        QTRY_COMPARE(s.all("workoutItem").size(), 12);
+        QQuickItem* scroll = s.module.find("workoutPregeneratedScroll");
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->height() + 600);
+        scroll->setProperty("contentY", 600.0);
+        s.waitForFrame();
+
+        QVERIFY(tapNth(s, "workoutItemCard", 6));
+        QCOMPARE(s.module.container.read(selectedWorkoutIdProvider), std::optional<qint64>(7));
+        s.passTheWait();
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
+        QVERIFY(tapWhenStill(s, "customBackButton"));
+        QTRY_COMPARE(s.topRoute(), QStringLiteral("minis"));
+        s.waitForFrame();
+        QTest::qWait(500);
+        QCOMPARE(s.module.find("workoutPregeneratedScroll")->property("contentY").toReal(), 600.0);
     }
 
     // What the pre-made page shows for the host's categories and the backend's templates.

@@ -11,7 +11,7 @@ ModulePopup {
     property string name
     // An item of the page the dialog belongs to: its buttons move on that page's stack.
     property Item owner: null
-    // The media shown between the tabs, in a clipped box of 285 by 273.
+    // The media shown between the tabs, in a clipped box of 285 by 273 at most.
     property alias media: mediaClip.data
     // The buttons under the media.
     default property alias buttons: buttonColumn.data
@@ -55,6 +55,8 @@ ModulePopup {
             spacing: 32
 
             RoundedContainer {
+                id: nameCard
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(335, parent.width - 40)
                 height: cardColumn.height + 48
@@ -89,11 +91,14 @@ ModulePopup {
                 }
             }
 
+            // As high as the screen leaves beside the card and the buttons, at most 273; as wide
+            // as leaves the badge on screen, at most 285.
             Item {
                 width: parent.width
-                height: 273
+                height: Math.min(273, Math.max(160, dialog.height - column.topPadding - column.bottomPadding - 2 * column.spacing - nameCard.height - buttonColumn.height))
 
                 EdgeTab {
+                    height: Math.min(265, parent.height - 8)
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     facesRight: true
@@ -103,8 +108,8 @@ ModulePopup {
                     id: mediaBox
 
                     anchors.centerIn: parent
-                    width: 285
-                    height: 273
+                    width: Math.min(285, parent.width - 2 * 25 - 2 * 12)
+                    height: parent.height
 
                     Rectangle {
                         id: mediaClip
@@ -124,6 +129,7 @@ ModulePopup {
                 }
 
                 EdgeTab {
+                    height: Math.min(265, parent.height - 8)
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     facesRight: false

@@ -4,7 +4,7 @@ import QtQuick.Controls
 
 // The discrete-slider answer: the picture of the value under the handle over a slider from 1 to
 // the number of values. Nothing is reported until the handle first moves. Without values there
-// is nothing to pick: the empty picture and no slider.
+// is nothing to pick: the empty picture and a text that says so, in place of the slider.
 Column {
     id: slider
 
@@ -31,7 +31,8 @@ Column {
         objectName: "discreteSliderImage"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(305, slider.width)
-        height: 325
+        // A short screen keeps the slider in view under the question.
+        height: Math.min(325, Math.max(160, slider.Window.height - 400))
         url: InputControlValues.discreteSliderImage(slider.values, slider.position)
     }
 
@@ -51,5 +52,16 @@ Column {
         stepSize: 1
         snapMode: Slider.SnapAlways
         onDragging: value => slider.drag(value)
+    }
+
+    Text {
+        objectName: "discreteSliderNoValues"
+        width: parent.width
+        visible: !slider.hasValues
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("This assessment has no answers to choose from yet.")
+        font: Theme.bodyMedium
+        color: Theme.textColor
     }
 }

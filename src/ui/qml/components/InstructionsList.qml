@@ -2,12 +2,23 @@ import QtQuick
 import MovementHealth
 
 // A vertical timeline with one entry per text: an outlined dot in a white circle at the left,
-// the dots joined by a thin line.
+// the dots joined by a thin line. Without texts it says that there are none.
 Column {
     id: timeline
 
     property var items: []
     property color color: Theme.tavoNavy
+
+    Text {
+        objectName: "noInstructions"
+        width: parent.width
+        visible: timeline.items.length === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("No written instructions for this exercise. The timer waits until you tap the clock.")
+        font: Theme.bodyMedium
+        color: Theme.textColor
+    }
 
     Repeater {
         // Each entry carries what it draws, so that it needs nothing from outside.

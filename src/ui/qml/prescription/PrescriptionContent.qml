@@ -82,7 +82,10 @@ TavoScaffold {
     }
 
     header: Item {
-        height: 78
+        id: headerRow
+
+        // A name of two lines makes the card taller than the buttons beside it.
+        height: Math.max(78, nameCard.height)
 
         CustomBackButton {
             anchors.left: parent.left
@@ -90,6 +93,8 @@ TavoScaffold {
         }
 
         Rectangle {
+            id: nameCard
+
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             width: Math.min(Math.max(kind.implicitWidth, title.implicitWidth) + 32, parent.width - 2 * 35 - 32)
@@ -122,6 +127,8 @@ TavoScaffold {
                     text: content.prescribedExercise.name
                     font: Theme.headlineSmall
                     color: Theme.textColor
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
             }
@@ -154,6 +161,8 @@ TavoScaffold {
     }
 
     Flickable {
+        id: body
+
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height
@@ -165,7 +174,7 @@ TavoScaffold {
 
             width: parent.width
             // Below the header, whose buttons stand over the top of the body.
-            topPadding: 52
+            topPadding: headerRow.height - 26
             bottomPadding: 16
 
             // The remaining time grows in and shrinks out with the instructions.
@@ -190,9 +199,10 @@ TavoScaffold {
                 }
             }
 
+            // As high as the screen leaves beside the time and the control bar, at most 375.
             Item {
                 width: parent.width
-                height: 375
+                height: Math.min(375, Math.max(160, body.height - column.topPadding - column.bottomPadding - 55 - controls.height))
 
                 VideoOutput {
                     id: output

@@ -12,6 +12,8 @@ TavoScaffold {
     // A new value starts the tile list afresh, every tile closed.
     property int rebuildCounter: 0
     readonly property bool canBuild: valid.value === true
+    // On a short screen the title and the panel move up, to leave the questions more room.
+    readonly property real rise: builder.height < 670 ? 40 : 0
 
     function buildSession() {
         builder.rebuildCounter += 1;
@@ -20,7 +22,7 @@ TavoScaffold {
     }
 
     backgroundColor: Theme.sessionLight
-    panelTop: 200
+    panelTop: 200 - builder.rise
     contentTop: 72
 
     Watch {
@@ -53,7 +55,7 @@ TavoScaffold {
     SoftShadowText {
         id: title
 
-        y: 56
+        y: 56 - builder.rise
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("Session Builder")
@@ -69,7 +71,7 @@ TavoScaffold {
             required property int modelData
 
             objectName: "list-questions-" + modelData
-            y: 136
+            y: 136 - builder.rise
             width: parent ? parent.width : 0
             height: parent ? parent.height - y - 98 : 0
             // The list and its tiles are made from components that read the builder's questions.
@@ -84,6 +86,7 @@ TavoScaffold {
                 question: builder.questions[questionTile.index]
                 enabled: SessionBuilderRules.canOpen(builder.questions, questionTile.index)
                 onToggleAnswer: (answerId, multipleChoice) => builder.controller.toggleAnswer(questionTile.question.id, answerId, multipleChoice)
+                onOpened: builder.controller.openQuestion(questionTile.question.id)
             }
             // qmllint enable unqualified
         }

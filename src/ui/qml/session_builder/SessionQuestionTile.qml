@@ -9,9 +9,14 @@ ExpandedTile {
     required property workoutQuestion question
 
     signal toggleAnswer(real answerId, bool multipleChoice)
+    signal opened
 
     objectName: "question-" + tile.question.id
     accessibleName: qsTranslate("BuildrSessionInputController", tile.question.type)
+    onToggled: {
+        if (tile.isExpanded)
+            tile.opened();
+    }
 
     title: Row {
         spacing: 12
@@ -44,6 +49,10 @@ ExpandedTile {
             font: Theme.bodyMedium
             color: Theme.textColor
             wrapMode: Text.WordWrap
+            // While open, the buttons below show every pick: one line keeps them from moving
+            // under the finger as picks are added.
+            maximumLineCount: tile.isExpanded ? 1 : 4
+            elide: Text.ElideRight
         }
     }
 

@@ -14,12 +14,30 @@ StackScaffold {
     backgroundColor: Theme.sessionLight
 
     Flickable {
+        id: scroll
+
         objectName: "workoutPregeneratedScroll"
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // Under another page the column lays out nothing, as its rows are hidden, which drops
+        // the view to the top: the place the user scrolled to is taken up again on return.
+        property real returnY: -1
+
+        onVisibleChanged: {
+            if (!scroll.visible)
+                scroll.returnY = scroll.contentY;
+        }
+        onMovementStarted: scroll.returnY = -1
+        onContentHeightChanged: {
+            if (scroll.visible && scroll.returnY >= 0 && scroll.contentHeight - scroll.height >= scroll.returnY) {
+                scroll.contentY = scroll.returnY;
+                scroll.returnY = -1;
+            }
+        }
 
         Column {
             id: column
