@@ -28,16 +28,7 @@ WorkoutSessionState WorkoutSessionController::build() {
 
 void WorkoutSessionController::setWorkoutExcercices() {
     const auto& blocks = m_workout.workoutTemplateBody.workoutBlocks;
-    m_sessionExercises.clear();
-    for (const WorkoutBlock& block : blocks) {
-        for (qint64 repetition = 0; repetition < block.numberOfRepetitions; ++repetition) {
-            for (const WorkoutExercise& exercise : block.workoutExercises) {
-                WorkoutExercise entry = exercise;
-                entry.blockName = block.blockName;
-                m_sessionExercises.push_back(std::move(entry));
-            }
-        }
-    }
+    m_timeline = SessionTimeline(blocks);
     if (!hasExercises())
         return;
     m_currentWorkoutBloc = blocks.front();
@@ -48,9 +39,10 @@ void WorkoutSessionController::setWorkoutExcercices() {
 void WorkoutSessionController::moveTo(int index) {
     m_currentIndex = index;
     const auto& blocks = m_workout.workoutTemplateBody.workoutBlocks;
+    const std::optional<QString> name = currentExercise().blockName;
     // Every entry carries the name of a block it came from, so the lookup always finds one.
     for (size_t i = 0; i < blocks.size(); ++i) {
-        if (blocks[i].blockName == currentExercise().blockName) {
+        if (blocks[i].blockName == name) {
             m_currentWorkoutBloc = blocks[i];
             m_currentBlock = int(i) + 1;
             return;
@@ -77,9 +69,11 @@ void WorkoutSessionController::showExercise() {
         return;
     // The block the exercise plays in: before the first move, the current block is still the
     // first one, which need not be the exercise's when it has nothing to play.
-    setState(WorkoutSessionState::showExercise(
-        currentExercise(), m_workout, movesToGo(), currentNumberExercise(), totalExercises(),
-        currentExercise().blockName.value_or(m_currentWorkoutBloc.blockName)));
+    WorkoutExercise exercise = currentExercise();
+    const QString blockName = exercise.blockName.value_or(m_currentWorkoutBloc.blockName);
+    setState(WorkoutSessionState::showExercise(std::move(exercise), m_workout, movesToGo(),
+                                               currentNumberExercise(), totalExercises(),
+                                               blockName));
 }
 
 void WorkoutSessionController::showSuccess() {
@@ -94,7 +88,7 @@ void WorkoutSessionController::setNextExercise() {
     if (m_currentIndex + 1 >= totalExercises())
         return;
     const bool newPhase =
-        m_sessionExercises[m_currentIndex + 1].blockName != currentExercise().blockName;
+        m_timeline.at(m_currentIndex + 1).blockName != currentExercise().blockName;
     moveTo(m_currentIndex + 1);
     if (newPhase)
         showPhase();

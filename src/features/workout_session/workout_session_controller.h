@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/workout_session/session_timeline.h"
 #include "features/workout_session/workout_session_state.h"
 #include "state/state.h"
 
@@ -11,8 +12,8 @@ namespace mh {
 class KeepAwake;
 
 // Walks one loaded workout: a phase at the start of every block, a count-down before every
-// exercise, the exercise, and the completion. The workout is flattened once, each block's
-// exercises repeated as often as the block says; blocks are told apart by name alone. The
+// exercise, the exercise, and the completion. Each block's exercises play as often as the block
+// says, found by position on the session's timeline; blocks are told apart by name alone. The
 // screen is kept on from the first phase until the page goes away.
 class WorkoutSessionController : public Notifier<WorkoutSessionState> {
     Q_OBJECT
@@ -43,23 +44,23 @@ public:
     Q_INVOKABLE bool back();
 
     const Workout& workout() const { return m_workout; }
-    const std::vector<WorkoutExercise>& sessionExercises() const { return m_sessionExercises; }
+    const SessionTimeline& timeline() const { return m_timeline; }
     int currentIndex() const { return m_currentIndex; }
     const WorkoutBlock& currentWorkoutBloc() const { return m_currentWorkoutBloc; }
     int currentBlock() const { return m_currentBlock; }
     int totalBlocks() const { return m_totalBlocks; }
     int currentNumberExercise() const { return m_currentIndex + 1; }
-    int totalExercises() const { return int(m_sessionExercises.size()); }
+    int totalExercises() const { return m_timeline.size(); }
     int movesToGo() const { return totalExercises() - currentNumberExercise(); }
 
 private:
     void setWorkoutExcercices();
     void moveTo(int index);
-    const WorkoutExercise& currentExercise() const { return m_sessionExercises[m_currentIndex]; }
-    bool hasExercises() const { return !m_sessionExercises.empty(); }
+    WorkoutExercise currentExercise() const { return m_timeline.at(m_currentIndex); }
+    bool hasExercises() const { return !m_timeline.empty(); }
 
     Workout m_workout;
-    std::vector<WorkoutExercise> m_sessionExercises;
+    SessionTimeline m_timeline;
     int m_currentIndex = 0;
     WorkoutBlock m_currentWorkoutBloc;
     int m_currentBlock = 1;

@@ -39,7 +39,7 @@ inline Json slotJson(qint64 id, qint64 duration = 40) {
 // A block of slots (slotJson) named name. The slots are given by id, since a braced list of one
 // JSON object would be read as that object rather than as a list.
 inline Json namedBlockJson(const std::string& name, std::initializer_list<qint64> slotIds,
-                           int repetitions) {
+                           qint64 repetitions) {
     Json exercises = Json::array();
     for (qint64 id : slotIds)
         exercises.push_back(slotJson(id));

@@ -3,6 +3,7 @@
 
 #include "session_fixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace mh;
@@ -189,8 +190,11 @@ private slots:
                            namedBlockJson("Main", {2, 3}, 2), namedBlockJson("Cool", {4}, -1)}));
         f.openSession();
         QStringList names;
-        for (const WorkoutExercise& e : f.controller().sessionExercises())
+        const SessionTimeline& timeline = f.controller().timeline();
+        for (int position = 0; position < timeline.size(); ++position) {
+            const WorkoutExercise e = timeline.at(position);
             names << e.exerciseData.name + '@' + e.blockName.value_or("none");
+        }
         QCOMPARE(names, (QStringList{"e2@Main", "e3@Main", "e2@Main", "e3@Main"}));
         QCOMPARE(f.controller().totalBlocks(), 4);
 
@@ -203,6 +207,40 @@ private slots:
         QCOMPARE(play(f, "bbbbb"),
                  (QStringList{"e3 2/4 Main 2 to go", "e2 1/4 Main 3 to go", "e2 1/4 Main 3 to go",
                               "e2 1/4 Main 3 to go", "e2 1/4 Main 3 to go"}));
+    }
+
+    // Counts far beyond any session are walked, not laid out: the session starts at once, moves
+    // across the blocks' edges as usual, and ends its count where the counters end.
+    void hugeRepetitionsAreWalkedWithoutLayingThemOut_data() {
+        QTest::addColumn<qint64>("repetitions");
+        QTest::addColumn<int>("total");
+        QTest::newRow("ten million") << qint64(10'000'000) << 30'000'001;
+        QTest::newRow("past the counters")
+            << std::numeric_limits<qint64>::max() << std::numeric_limits<int>::max();
+    }
+    void hugeRepetitionsAreWalkedWithoutLayingThemOut() {
+        QFETCH(qint64, repetitions);
+        QFETCH(int, total);
+        SessionFixture f;
+        f.load(blocksJson(
+            {namedBlockJson("Main", {1, 2, 3}, repetitions), namedBlockJson("Cool", {4}, 1)}));
+        QElapsedTimer timer;
+        timer.start();
+        f.openSession();
+        QVERIFY2(timer.elapsed() < 1000, "the session is laid out move by move");
+        QCOMPARE(f.controller().totalExercises(), total);
+        QCOMPARE(play(f, "nnnnn"), (QStringList{"get ready e1 1/" + QString::number(total),
+                                                "e1 1/" + QString::number(total) + " Main " +
+                                                    QString::number(total - 1) + " to go",
+                                                "take a rest e2 2/" + QString::number(total),
+                                                "e2 2/" + QString::number(total) + " Main " +
+                                                    QString::number(total - 2) + " to go",
+                                                "take a rest e3 3/" + QString::number(total)}));
+        const SessionTimeline& timeline = f.controller().timeline();
+        QCOMPARE(timeline.at(3).exerciseData.name, QStringLiteral("e1"));
+        const WorkoutExercise last = timeline.at(total - 1);
+        QCOMPARE(last.exerciseData.name, repetitions == 10'000'000 ? "e4" : "e1");
+        QCOMPARE(last.blockName, repetitions == 10'000'000 ? "Cool" : "Main");
     }
 
     void firstBlockWithoutExercisesShowsItsPhaseFirst() {

@@ -5,7 +5,8 @@ import MovementHealth
 // A modal dialog: a white rounded box with a round close button overlapping its top edge. A tap
 // outside does not close it. show(done) opens it and calls done(result) once it has closed;
 // finish(result) closes it with that result. Its close button runs closeAction when one is
-// given (and nothing else), else closes with the result false; so does the module's back.
+// given (and nothing else), else closes with the result false; so does the module's back. On a
+// window too short for it, its content scrolls.
 ModulePopup {
     id: dialog
 
@@ -56,39 +57,55 @@ ModulePopup {
         color: "#8A000000"
     }
 
-    contentHeight: box.y + box.height
+    // No taller than the window leaves: a longer content scrolls inside the box.
+    contentHeight: Math.min(frame.height, (parent ? parent.height : 812) - 32)
 
-    contentData: Item {
+    contentData: Flickable {
         width: dialog.availableWidth
-        height: box.y + box.height
+        height: dialog.contentHeight
+        contentWidth: width
+        contentHeight: frame.height
+        boundsBehavior: Flickable.StopAtBounds
+        // The close button stands over the box's top edge, which is only cut when scrolling.
+        clip: contentHeight > height
 
-        Rectangle {
-            id: box
+        Item {
+            id: frame
 
-            y: 16
             width: parent.width
-            height: contentColumn.implicitHeight + 64
-            radius: Theme.mediumRadius
-            color: "white"
+            height: box.y + box.height
 
-            Column {
-                id: contentColumn
+            Rectangle {
+                id: box
 
-                x: 16
-                y: 32
-                width: box.width - 32
+                // The close button's top stays inside the frame, where scrolling reaches it.
+                y: closeButton.height / 2
+                width: parent.width
+                height: contentColumn.implicitHeight + 64
+                radius: Theme.mediumRadius
+                color: "white"
+
+                Column {
+                    id: contentColumn
+
+                    x: 16
+                    y: 32
+                    width: box.width - 32
+                }
             }
-        }
 
-        RoundedSvgButton {
-            objectName: "tavoDialogClose"
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            y: box.y - height / 2
-            assetPath: "qrc:/assets/icon_close.svg"
-            foregroundColor: Theme.iconsColor
-            Accessible.name: qsTr("Close")
-            onTap: dialog.closeTapped()
+            RoundedSvgButton {
+                id: closeButton
+
+                objectName: "tavoDialogClose"
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                y: box.y - height / 2
+                assetPath: "qrc:/assets/icon_close.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: qsTr("Close")
+                onTap: dialog.closeTapped()
+            }
         }
     }
 }
