@@ -94,9 +94,24 @@ QCoro::Task<std::optional<QString>> FileCache::download(const QString& url) {
             new FileDownload(m_network->get(request), path, downloadDeadlineOf(*m_network), this);
         connect(download, &FileDownload::finished, this,
                 [this, url](bool stored) { finishDownload(url, stored); });
+        connect(download, &FileDownload::progressed, this,
+                [this, url](qint64 received, qint64 total) {
+                    if (auto pending = m_pending.find(url); pending != m_pending.end()) {
+                        pending->received = received;
+                        pending->total = total;
+                    }
+                    emit downloadProgressed(url, received, total);
+                });
         m_pending.insert(url, Pending{download, completion});
     }
     return completion.wait();
+}
+
+std::optional<std::pair<qint64, qint64>> FileCache::progress(const QString& url) const {
+    const auto pending = m_pending.constFind(url);
+    if (pending == m_pending.constEnd())
+        return std::nullopt;
+    return std::pair{pending->received, pending->total};
 }
 
 bool FileCache::remove(const QString& url) {
@@ -113,6 +128,7 @@ void FileCache::finishDownload(const QString& url, bool stored) {
         markUsed(path);
         evict();
     }
+    emit downloadEnded(url);
     pending.completion.finish(stored ? std::optional(path) : std::nullopt);
 }
 

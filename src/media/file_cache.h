@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QNetworkAccessManager;
 
@@ -44,14 +45,26 @@ public:
     // downloaded; a cached URL gives its file without a download.
     QCoro::Task<std::optional<QString>> download(const QString& url);
 
+    // How far the download of url under way has come: the bytes so far and the announced length
+    // (-1 when the reply gave none); none when no download of url is under way.
+    std::optional<std::pair<qint64, qint64>> progress(const QString& url) const;
+
     // Drops the cached file of url, such as a clip found cut off, so that the next download
     // fetches it again. A download under way is left alone; false when no file was removed.
     bool remove(const QString& url);
+
+signals:
+    // The download of url has received that many bytes of total (-1: not announced).
+    void downloadProgressed(const QString& url, qint64 received, qint64 total);
+    // The download of url is over, stored or not.
+    void downloadEnded(const QString& url);
 
 private:
     struct Pending {
         FileDownload* download = nullptr;
         Completion<std::optional<QString>> completion;
+        qint64 received = 0;
+        qint64 total = -1;
     };
 
     void finishDownload(const QString& url, bool stored);

@@ -39,6 +39,11 @@ void FileDownload::receive() {
     if (m_file.write(chunk) != chunk.size()) {
         m_failed = true;
         m_reply->abort(); // finished follows at once
+        return;
+    }
+    if (!chunk.isEmpty()) {
+        const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        emit progressed(m_written, announced.isValid() ? announced.toLongLong() : -1);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     ~FileDownload() override;
 
 signals:
+    // As the body arrives: the bytes so far and the length the reply announced, or -1.
+    void progressed(qint64 received, qint64 total);
     // Emitted once; stored tells whether the target file now exists.
     void finished(bool stored);
 

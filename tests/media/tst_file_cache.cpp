@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +118,38 @@ private slots:
                  QUrl::fromLocalFile(*file));
         QCOMPARE(awaitTask(cache->download(squat)), file);
         QCOMPARE(m_backend->requests().size(), 1);
+    }
+
+    // A clip's download reports how far it has come, to whoever asks while it runs, and its end.
+    void aDownloadReportsItsProgress() {
+        const QByteArray clip = clipBytes(12);
+        m_backend->setReply("GET", "/media/slow.mp4", {.body = clip, .contentType = "video/mp4"},
+                            Delivery::trickle);
+        const QString slow = url("/media/slow.mp4");
+        const auto cache = makeCache();
+        QList<std::pair<qint64, qint64>> reports;
+        connect(cache.get(), &FileCache::downloadProgressed, this,
+                [&](const QString& of, qint64 received, qint64 total) {
+                    QCOMPARE(of, slow);
+                    reports.append({received, total});
+                });
+        QSignalSpy ended(cache.get(), &FileCache::downloadEnded);
+        QCOMPARE(cache->progress(slow), std::nullopt);
+
+        auto first = cache->download(slow);
+        QCOMPARE(cache->progress(slow), (std::pair<qint64, qint64>{0, -1}));
+        QTRY_VERIFY(reports.size() >= 3);
+        auto joined = cache->download(slow); // a screen that comes later
+        QCOMPARE(cache->progress(slow), reports.constLast());
+        QVERIFY(awaitTask(std::move(joined)).has_value());
+        QVERIFY(awaitTask(std::move(first)).has_value());
+
+        QCOMPARE(m_backend->requests().size(), 1);
+        QCOMPARE(reports.constLast(), (std::pair<qint64, qint64>{clip.size(), clip.size()}));
+        for (qsizetype i = 1; i < reports.size(); ++i)
+            QVERIFY(reports[i].first > reports[i - 1].first);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(cache->progress(slow), std::nullopt);
     }
 
     void failedDownloadLeavesNoFileAndIsTriedAgain_data() {

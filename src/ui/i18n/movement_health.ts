@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadProgressBar</name>
+    <message>
+        <source>Loading the video…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the video… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmptyImage</name>
     <message>
         <source>No image found</source>

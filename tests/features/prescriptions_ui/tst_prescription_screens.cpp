@@ -262,6 +262,29 @@ private slots:
         QTRY_VERIFY(p.s.shows("prescriptionControls"));
     }
 
+    // The first play of a clip waits for its one download, and the loading page says how much of
+    // it has arrived; the screen plays the cached file once it is all there.
+    void theLoadingPageShowsTheClipsDownload() {
+        PrescriptionScreens p;
+        p.serve({{21}});
+        p.s.backend.setReply("GET", "/media/e21.mp4",
+                             {.body = QByteArray(20, 'v'), .contentType = "video/mp4"},
+                             Delivery::trickle);
+        QVERIFY(p.open());
+        QVERIFY(p.listShown(1));
+        QVERIFY(tapWhenStill(p.s, "prescribedExerciseItem"));
+        QTRY_VERIFY(p.s.shows("downloadProgressText"));
+        QTRY_VERIFY(p.s.textOf("downloadProgressText").contains(QRegularExpression("[1-9]0?%$")));
+        const QString early = p.s.textOf("downloadProgressText");
+        QTRY_VERIFY_WITH_TIMEOUT(p.s.shows("prescriptionControls"), 5000);
+        QVERIFY(!p.s.shows("downloadProgress"));
+        QCOMPARE(p.clipRequests(21), 1);
+        QVERIFY(p.startPlaying(21));
+        QCOMPARE(p.playerOf(21)->source(),
+                 QUrl::fromLocalFile(p.s.cache->filePath(p.s.media("e21.mp4"))));
+        qInfo("seen while downloading: %s", qPrintable(early));
+    }
+
     void segmentsWithoutExercisesShowTheEmptyList() {
         PrescriptionScreens p;
         p.serve({{}, {}});

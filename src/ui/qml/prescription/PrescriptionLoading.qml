@@ -2,8 +2,13 @@ import QtQuick
 import MovementHealth
 
 // The prescription page while its exercise or the clip's cache entry loads: skeletons of the
-// header card, the time, the video and the control bar.
+// header card, the time, the video and the control bar, and over the video how much of the clip
+// at videoUrl has arrived while it downloads.
 TavoScaffold {
+    id: loading
+
+    property string videoUrl
+
     objectName: "prescriptionLoading"
     backgroundColor: Theme.prescriptionsLight
     panelTop: 72
@@ -41,5 +46,13 @@ TavoScaffold {
             height: 125
             radius: Theme.mediumRadius
         }
+    }
+
+    DownloadProgressBar {
+        x: 48
+        y: 150 + 150 - height / 2
+        width: parent.width - 96
+        url: loading.videoUrl
+        color: Theme.prescriptions
     }
 }

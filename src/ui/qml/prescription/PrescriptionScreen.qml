@@ -37,6 +37,7 @@ Item {
         anchors.fill: parent
         active: !screen.failed && !screen.ready
         sourceComponent: PrescriptionLoading {
+            videoUrl: screen.prescribedExercise.exerciseVideo
         }
     }
 

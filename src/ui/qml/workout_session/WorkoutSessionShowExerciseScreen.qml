@@ -3,7 +3,8 @@ import MovementHealth
 
 // An exercise of the session: its clip is looked up in the file cache first (the coming-up
 // screen fetched it), then the playing screen plays the local file, or streams the clip when the
-// cache cannot fetch it. A white page while the lookup runs, the error screen when it fails.
+// cache cannot fetch it. A white page while the lookup runs, with how much of the clip has
+// arrived while it downloads, and the error screen when it fails.
 SessionScreen {
     id: screen
 
@@ -40,6 +41,13 @@ SessionScreen {
     Rectangle {
         anchors.fill: parent
         color: "white"
+
+        DownloadProgressBar {
+            anchors.centerIn: parent
+            width: parent.width - 96
+            url: screen.sessionState.exerciseVideoUrl
+            color: Theme.session
+        }
     }
 
     Loader {
