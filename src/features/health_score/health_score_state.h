@@ -2,6 +2,8 @@
 
 #include "features/health_score/user_body_flag.h"
 
+#include <algorithm>
+
 #include <QObject>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct HealthScoreState {
     Q_PROPERTY(std::vector<mh::UserBodyFlag> userBodyFlags MEMBER userBodyFlags)
     Q_PROPERTY(int totalBodyFlags MEMBER totalBodyFlags)
     Q_PROPERTY(bool hasMoreFlags READ hasMoreFlags)
+    Q_PROPERTY(int shownScore READ shownScore)
 
 public:
     qint64 score = 0;                        // 0 when the backend sends none
@@ -28,6 +31,9 @@ public:
 
     // More flags than the collapsed list shows: the screen offers "SEE ALL".
     bool hasMoreFlags() const { return totalBodyFlags > collapsedLimit; }
+    // The score as the ring shows it, out of 100: a backend's value beyond either end is drawn
+    // at that end.
+    int shownScore() const { return int(std::clamp<qint64>(score, 0, 100)); }
     QString toString() const;
 };
 

@@ -1,5 +1,7 @@
 #include "features/workout/buildr_session_loading_controller.h"
 
+#include "features/workout/session_timeline.h"
+
 #include "features/workout/buildr_session_input_controller.h"
 #include "features/workout/selected_workout_id.h"
 #include "features/workout/workout_repository.h"
@@ -58,6 +60,13 @@ int detail::totalWorkoutExercisesCount(Ref& ref) {
     for (const WorkoutBlock& block : workout.value().workoutTemplateBody.workoutBlocks)
         count += int(block.workoutExercises.size());
     return count;
+}
+
+int detail::totalWorkoutMovesCount(Ref& ref) {
+    const AsyncValue<Workout> workout = ref.watch(buildrSessionLoadingControllerProvider);
+    if (!workout.hasValue())
+        return 0;
+    return SessionTimeline(workout.value().workoutTemplateBody.workoutBlocks).size();
 }
 
 } // namespace mh

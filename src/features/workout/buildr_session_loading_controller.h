@@ -24,11 +24,17 @@ inline const NotifierProvider<BuildrSessionLoadingController>
 
 namespace detail {
 int totalWorkoutExercisesCount(Ref& ref);
-}
+int totalWorkoutMovesCount(Ref& ref);
+} // namespace detail
 
 // The overview's exercise count: each block's entries once, whatever its repetitions; 0
 // without a workout.
 inline const Provider<int> totalWorkoutExercisesCountProvider{"totalWorkoutExercisesCountProvider",
                                                               &detail::totalWorkoutExercisesCount};
+
+// What the session will play of the loaded workout: each block's entries as often as it
+// repeats, as the player counts its moves; 0 without a workout.
+inline const Provider<int> totalWorkoutMovesCountProvider{"totalWorkoutMovesCountProvider",
+                                                          &detail::totalWorkoutMovesCount};
 
 } // namespace mh

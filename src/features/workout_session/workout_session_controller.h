@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/workout_session/session_timeline.h"
+#include "features/workout/session_timeline.h"
 #include "features/workout_session/workout_session_state.h"
 #include "state/state.h"
 

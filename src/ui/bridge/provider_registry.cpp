@@ -51,6 +51,8 @@ ProviderRegistry::ProviderRegistry() {
         bindingFor(buildrSessionLoadingControllerProvider));
     add(QStringLiteral("totalWorkoutExercisesCountProvider"),
         bindingFor(totalWorkoutExercisesCountProvider));
+    add(QStringLiteral("totalWorkoutMovesCountProvider"),
+        bindingFor(totalWorkoutMovesCountProvider));
     add(QStringLiteral("workoutPregeneratedControllerProvider"),
         bindingFor(workoutPregeneratedControllerProvider));
     add(QStringLiteral("reliefFlowControllerProvider"),

@@ -25,4 +25,8 @@ QString TextHelpers::toTitleCase(const QString& text) const {
     return mh::toTitleCase(text);
 }
 
+QString TextHelpers::wholeNumber(double value) const {
+    return QString::number(value, 'f', 0);
+}
+
 } // namespace mh

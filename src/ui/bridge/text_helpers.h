@@ -23,6 +23,9 @@ public:
     Q_INVOKABLE QString highlightedQuestion(const QString& side, const mh::Assessment& assessment,
                                             const QColor& highlight) const;
     Q_INVOKABLE QString toTitleCase(const QString& text) const;
+    // A count from the backend in plain digits, however large: QML's own text of a large
+    // number is in exponent form.
+    Q_INVOKABLE QString wholeNumber(double value) const;
 };
 
 } // namespace mh

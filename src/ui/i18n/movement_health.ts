@@ -561,6 +561,11 @@ Health Dashboard</source>
         <source>%1 exercises</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 exercises
+%2 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SessionLoadingPage</name>

@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("no score, no flags") << Json(nullptr) << 0 << "0";
         QTest::newRow("one flag") << Json(81) << 1 << "81";
         QTest::newRow("four flags") << Json(7) << 4 << "7";
+        // The ring holds 0 to 100: a value beyond either end is drawn at that end.
+        QTest::newRow("above the ring") << Json(31397300) << 1 << "100";
+        QTest::newRow("below the ring") << Json(-5) << 0 << "0";
     }
 
     void shortListsShowEveryFlagWithoutAButton() {

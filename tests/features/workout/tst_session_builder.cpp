@@ -415,18 +415,23 @@ private slots:
         QVERIFY(f.requestsTo(templateWorkoutPath(12)).isEmpty());
     }
 
+    // The overview counts each block's entries once, and beside them the moves the session
+    // will play.
     void overviewCountsEachBlocksEntriesOnce_data() {
         QTest::addColumn<Json>("workout");
         QTest::addColumn<int>("count");
-        QTest::newRow("3 exercises repeated twice") << workoutWithBlocks({{3, 2}}) << 3;
-        QTest::newRow("three blocks") << workoutWithBlocks({{2, 1}, {3, 3}, {1, 2}}) << 6;
-        QTest::newRow("a block without exercises") << workoutWithBlocks({{0, 4}, {2, 1}}) << 2;
-        QTest::newRow("no blocks") << workoutJson(31, Json::array()) << 0;
+        QTest::addColumn<int>("moves");
+        QTest::newRow("3 exercises repeated twice") << workoutWithBlocks({{3, 2}}) << 3 << 6;
+        QTest::newRow("three blocks") << workoutWithBlocks({{2, 1}, {3, 3}, {1, 2}}) << 6 << 13;
+        QTest::newRow("a block without exercises") << workoutWithBlocks({{0, 4}, {2, 1}}) << 2 << 2;
+        QTest::newRow("a block never played") << workoutWithBlocks({{2, 0}, {1, 1}}) << 3 << 1;
+        QTest::newRow("no blocks") << workoutJson(31, Json::array()) << 0 << 0;
     }
 
     void overviewCountsEachBlocksEntriesOnce() {
         QFETCH(Json, workout);
         QFETCH(int, count);
+        QFETCH(int, moves);
         WorkoutFixture f;
         f.backend.setReply("GET", generatePath, envelope(workout));
         const Watcher loading(f.container, buildrSessionLoadingControllerProvider);
@@ -435,6 +440,7 @@ private slots:
         f.clock->advance(BuildrSessionLoadingController::waitMs);
         QVERIFY(f.settled(buildrSessionLoadingControllerProvider).hasValue());
         QCOMPARE(f.container.read(totalWorkoutExercisesCountProvider), count);
+        QCOMPARE(f.container.read(totalWorkoutMovesCountProvider), moves);
         // Without a builder the query is the user alone.
         QCOMPARE(f.requestsTo(generatePath).at(0).query.queryItems(), (Query{{"user_id", "u1"}}));
     }

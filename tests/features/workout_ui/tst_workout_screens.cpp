@@ -68,8 +68,8 @@ private slots:
         QTRY_COMPARE(s.textOf("sessionDetailsName"), QStringLiteral("Lower Body Strength"));
         QCOMPARE(s.textOf("sessionDetailsArea"), QStringLiteral("LOWER BODY"));
         QCOMPARE(s.iconLabel("sessionDetailsDuration"), QStringLiteral("30 minutes"));
-        // Each block's entries once, whatever its repetitions.
-        QCOMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("5 exercises"));
+        // Each block's entries once, whatever its repetitions, and the moves the player plays.
+        QCOMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("5 exercises\n8 moves"));
         QCOMPARE(s.iconLabel("sessionDetailsModality"), QStringLiteral("Strength"));
         QCOMPARE(s.iconLabel("sessionDetailsEquipment"), QStringLiteral("None"));
         QCOMPARE(s.all("listItemExercise").size(), 5);
@@ -92,8 +92,8 @@ private slots:
         WorkoutScreens s;
         s.backend.setReplySequence(
             "GET", generatePath,
-            {envelope(
-                workoutWithBlocks({{1, 1}}, {{"required_equipment_labels", {"Band", "Mat"}}}))});
+            {envelope(workoutWithBlocks({{1, 1}}, {{"required_equipment_labels", {"Band", "Mat"}},
+                                                   {"workout_duration", 31397300}}))});
         QVERIFY(s.open(R"("startingPage":"workout")"));
         QTRY_VERIFY(s.tile(3) != nullptr);
         QVERIFY(s.answer(0, 0));
@@ -105,6 +105,8 @@ private slots:
         s.passTheWait();
         QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
         QTRY_COMPARE(s.iconLabel("sessionDetailsEquipment"), QStringLiteral("Band\nMat"));
+        // A length as the backend sent it, not in exponent form.
+        QCOMPARE(s.iconLabel("sessionDetailsDuration"), QStringLiteral("31397300 minutes"));
         QCOMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("1 exercises"));
         QCOMPARE(queryOf(s.requestsTo("GET", generatePath).at(0)).at(2),
                  (std::pair<QString, QString>{"modality", "Mobility"}));
@@ -200,7 +202,7 @@ private slots:
         QCOMPARE(queryOf(s.requestsTo("GET", templateWorkoutPath(3)).at(0)),
                  (QList<std::pair<QString, QString>>{{"user_id", "u1"}}));
         QVERIFY(s.requestsTo("GET", generatePath).isEmpty());
-        QTRY_COMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("2 exercises"));
+        QTRY_COMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("2 exercises\n6 moves"));
 
         // Back on the pre-made page, a session of a category row.
         QVERIFY(tapWhenStill(s, "customBackButton"));

@@ -117,7 +117,7 @@ StackScaffold {
                         width: screen.showAll ? 130 : 180
                         height: width
                         thickness: screen.showAll ? 24 : 36
-                        value: Number(screen.healthScoreState.score)
+                        value: screen.healthScoreState.shownScore
 
                         Behavior on y  {
                             NumberAnimation {
@@ -148,7 +148,7 @@ StackScaffold {
 
                             objectName: "scoreValue"
                             anchors.centerIn: parent
-                            text: Math.round(screen.healthScoreState.score)
+                            text: screen.healthScoreState.shownScore
                             font.family: role.family
                             font.weight: role.weight
                             font.pixelSize: size

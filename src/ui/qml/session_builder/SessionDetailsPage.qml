@@ -11,6 +11,7 @@ StackScaffold {
     readonly property workout loadedWorkout: workoutWatch.value
     readonly property workoutTemplateBody workoutBody: page.loadedWorkout.workoutTemplateBody
     readonly property int exerciseCount: count.value ?? 0
+    readonly property int moveCount: moves.value ?? 0
 
     function getStarted() {
         Module.usage.incrementWorkoutsStarted();
@@ -29,6 +30,12 @@ StackScaffold {
         id: count
 
         provider: "totalWorkoutExercisesCountProvider"
+    }
+
+    Watch {
+        id: moves
+
+        provider: "totalWorkoutMovesCountProvider"
     }
 
     Navigator {
@@ -95,11 +102,11 @@ StackScaffold {
                     // The four facts of the workout, two by two.
                     model: [{
                             "icon": "qrc:/assets/clock_icon.svg",
-                            "text": qsTr("%1 minutes").arg(page.workoutBody.workoutDuration),
+                            "text": qsTr("%1 minutes").arg(TextHelpers.wholeNumber(page.workoutBody.workoutDuration)),
                             "name": "sessionDetailsDuration"
                         }, {
                             "icon": "qrc:/assets/stat_icon.svg",
-                            "text": qsTr("%1 exercises").arg(page.exerciseCount),
+                            "text": page.moveCount === page.exerciseCount ? qsTr("%1 exercises").arg(page.exerciseCount) : qsTr("%1 exercises\n%2 moves").arg(page.exerciseCount).arg(TextHelpers.wholeNumber(page.moveCount)),
                             "name": "sessionDetailsCount"
                         }, {
                             "icon": "qrc:/assets/type_icon.svg",

@@ -88,7 +88,7 @@ SessionScreen {
                 width: parent.width
                 iconPath: "qrc:/assets/clock_icon.svg"
                 title: qsTr("Time")
-                value: qsTr("%1 min").arg(screen.sessionState.workoutDuration)
+                value: qsTr("%1 min").arg(TextHelpers.wholeNumber(screen.sessionState.workoutDuration))
             }
 
             CardListTile {

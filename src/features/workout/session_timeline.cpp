@@ -1,4 +1,4 @@
-#include "features/workout_session/session_timeline.h"
+#include "features/workout/session_timeline.h"
 
 #include <algorithm>
 #include <limits>
