@@ -67,12 +67,9 @@ public:
     // The key of the input area: a new key creates the input control afresh, so the right side
     // starts without the left side's pick.
     QString inputKey() const;
-    // The text under the control: the answering directions beside a video, the question
-    // without one.
-    QString directions() const {
-        return assessment.assessmentVideo.isEmpty() ? assessment.assessmentQuestion
-                                                    : assessment.answeringDirections;
-    }
+    // The text under the control: the answering directions, with a video or without. The
+    // question stands above already; it is not said twice.
+    QString directions() const { return assessment.answeringDirections; }
 
     QString toString() const;
 };

@@ -152,14 +152,17 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("directions");
         const std::string video = "http://127.0.0.1:1/a12.mp4";
-        QTest::newRow("no video: the question twice")
+        QTest::newRow("no video: the answering directions, not the question twice")
             << Json{{"assessment_question", "How far?"}} << "How far?"
-            << "How far?";
+            << "Pick one";
         QTest::newRow("video: the answering directions")
             << Json{{"assessment_question", "How far?"}, {"assessment_video", video}} << "How far?"
             << "Pick one";
-        QTest::newRow("no question: the label, and no directions")
+        QTest::newRow("no question: the label")
             << Json{{"assessment_question", ""}, {"label", "Toe Touch"}} << "Toe Touch"
+            << "Pick one";
+        QTest::newRow("no directions: no directions line")
+            << Json{{"assessment_question", "How far?"}, {"answering_directions", ""}} << "How far?"
             << "";
     }
 

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import MovementHealth
 
 // A picture from the network in a box of its own size: a progress indicator while it loads, an
-// error sign when it cannot be loaded, and the empty-image stand-in, with no request at all,
-// when there is no address.
+// error sign over the empty-image ground when it cannot be loaded, and the empty-image stand-in,
+// with no request at all, when there is no address.
 Item {
     id: root
 
@@ -19,7 +19,8 @@ Item {
 
     EmptyImage {
         anchors.fill: parent
-        visible: root.url === ""
+        visible: root.url === "" || image.status === Image.Error
+        captioned: root.url === ""
     }
 
     Image {

@@ -1,8 +1,14 @@
 import QtQuick
 import MovementHealth
 
-// The stand-in for a picture that has no address.
+// The stand-in for a picture that has no address: the picture sign, and under it "No image
+// found" where the box is large enough to hold the words.
 Rectangle {
+    id: stand
+
+    // Whether to say it in words when there is room.
+    property bool captioned: true
+
     // Decoration: screen readers pass it by.
     Accessible.ignored: true
 
@@ -19,6 +25,7 @@ Rectangle {
     Text {
         objectName: "emptyImageText"
         anchors.centerIn: parent
+        visible: stand.captioned && stand.width >= 100 && stand.height >= 100
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

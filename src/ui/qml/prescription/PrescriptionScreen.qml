@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         active: !screen.failed && !screen.ready
         sourceComponent: PrescriptionLoading {
-            videoUrl: screen.prescribedExercise.exerciseVideo
+            videoUrl: screen.prescribedExercise.exerciseVideo // qmllint disable unqualified
         }
     }
 

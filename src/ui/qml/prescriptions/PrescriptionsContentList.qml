@@ -50,7 +50,10 @@ TavoScaffold {
             bottomPadding: 32
             spacing: 8
 
-            AppBarSpacing {
+            // Below the back button, and the subtitle above the panel's edge.
+            Item {
+                width: 1
+                height: 24
             }
 
             SoftShadowText {

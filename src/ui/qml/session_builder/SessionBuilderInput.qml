@@ -71,11 +71,11 @@ TavoScaffold {
             required property int modelData
 
             objectName: "list-questions-" + modelData
+            // The list and its tiles are made from components that read the builder's questions.
+            // qmllint disable unqualified
             y: 136 - builder.rise
             width: parent ? parent.width : 0
             height: parent ? parent.height - y - 98 : 0
-            // The list and its tiles are made from components that read the builder's questions.
-            // qmllint disable unqualified
             itemCount: builder.questions.length
             maxOpened: 1
             itemBuilder: SessionQuestionTile {

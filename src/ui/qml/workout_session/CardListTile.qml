@@ -38,23 +38,30 @@ RoundedContainer {
             }
         }
 
-        Text {
+        // The title and the value share four parts of the width, three to two.
+        RowLayout {
             Layout.fillWidth: true
-            Layout.preferredWidth: 3
-            text: tile.title
-            font: Theme.titleLarge
-            color: Theme.tavoNavy
-            elide: Text.ElideRight
-        }
+            Layout.preferredWidth: 4
+            spacing: 8
 
-        Text {
-            objectName: "cardListTileValue"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 2
-            text: tile.value
-            font: Theme.bodyMedium
-            color: Theme.textColor
-            wrapMode: Text.WordWrap
+            Text {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                text: tile.title
+                font: Theme.titleLarge
+                color: Theme.tavoNavy
+                elide: Text.ElideRight
+            }
+
+            Text {
+                objectName: "cardListTileValue"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                text: tile.value
+                font: Theme.bodyMedium
+                color: Theme.textColor
+                wrapMode: Text.WordWrap
+            }
         }
 
         Item {
