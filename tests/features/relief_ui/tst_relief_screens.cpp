@@ -169,10 +169,12 @@ private slots:
         const Json both = {{"12", "2"}, {"14", "{left_value: 1, right_value: 3}"}};
         QCOMPARE(r.bodies(), (QStringList{body(0, Json::object()), body(1, one), body(2, both),
                                           body(3, both)}));
-        // The answers went to the flow only, and no assessment counter moved.
+        // The answers went to the flow only, and no assessment counter moved; the flow's
+        // prescription counts as a viewed exercise, as one of the list does.
         QVERIFY(s.posts().isEmpty());
         QCOMPARE(s.usage().assessmentsStarted, 0);
         QCOMPARE(s.usage().assessmentsSubmitted, 0);
+        QCOMPARE(s.usage().exercisesViewed, 1);
 
         QVERIFY(tapWhenStill(s, "reliefLeaveForNow"));
         QTRY_COMPARE(s.module.pops, 1);
