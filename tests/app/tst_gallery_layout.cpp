@@ -1,16 +1,15 @@
-#include "app/gallery.h"
+#include "gallery_walk.h"
 
-#include <QEventLoop>
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
 using namespace mh;
+using namespace mh::test;
 
 // Every screen of the gallery, laid out in a window of one phone's size (MH_GALLERY_SIZE,
 // "WIDTHxHEIGHT", 375x812 unless set): nothing to tap lies where no finger reaches it, and no text
@@ -181,22 +180,18 @@ class GalleryLayoutTest : public QObject {
 
 private slots:
     void initTestCase();
-    void noControlLiesOutsideTheWindow_data() { shotRows(); }
+    void noControlLiesOutsideTheWindow_data() { galleryShotRows(); }
     void noControlLiesOutsideTheWindow();
-    void noTwoTextsOverlap_data() { shotRows(); }
+    void noTwoTextsOverlap_data() { galleryShotRows(); }
     void noTwoTextsOverlap();
 
 private:
-    void shotRows();
-    const Findings& findingsOfRow();
-
     QHash<QString, Findings> m_findings;
 };
 
 void GalleryLayoutTest::initTestCase() {
     const QSize size = windowSize();
     QVERIFY2(size.isValid() && !size.isEmpty(), "MH_GALLERY_SIZE is WIDTHxHEIGHT");
-    bool ok = false;
     Gallery gallery(galleryShots(), [&](const GalleryShot& shot, QQuickWindow& window) {
         Findings& found = m_findings[shot.file];
         found.inspected = true;
@@ -207,38 +202,17 @@ void GalleryLayoutTest::initTestCase() {
         walk.compareTexts();
     });
     gallery.setWindowSize(size);
-    QEventLoop loop;
-    connect(&gallery, &Gallery::finished, &loop, [&](bool loaded) {
-        ok = loaded;
-        loop.quit();
-    });
-    QTimer::singleShot(0, &gallery, &Gallery::start);
-    QTimer::singleShot(240'000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QVERIFY2(ok, "a screen of the gallery did not load");
-}
-
-void GalleryLayoutTest::shotRows() {
-    QTest::addColumn<QString>("shot");
-    for (const GalleryShot& shot : galleryShots())
-        QTest::newRow(qPrintable(shot.file)) << shot.file;
-}
-
-const Findings& GalleryLayoutTest::findingsOfRow() {
-    QFETCH(QString, shot);
-    static const Findings none;
-    auto found = m_findings.constFind(shot);
-    return found == m_findings.cend() ? none : *found;
+    QVERIFY2(walkGallery(gallery), "a screen of the gallery did not load");
 }
 
 void GalleryLayoutTest::noControlLiesOutsideTheWindow() {
-    const Findings& found = findingsOfRow();
+    const Findings& found = findingsOfRow(m_findings);
     QVERIFY(found.inspected);
     QVERIFY2(found.outside.isEmpty(), qPrintable(found.outside.join(QStringLiteral("\n"))));
 }
 
 void GalleryLayoutTest::noTwoTextsOverlap() {
-    const Findings& found = findingsOfRow();
+    const Findings& found = findingsOfRow(m_findings);
     QVERIFY(found.inspected);
     QVERIFY2(found.overlapping.isEmpty(), qPrintable(found.overlapping.join(QStringLiteral("\n"))));
 }

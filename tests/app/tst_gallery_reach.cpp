@@ -1,8 +1,7 @@
-#include "app/gallery.h"
+#include "gallery_walk.h"
 
 #include <QAccessible>
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -12,13 +11,13 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 
 using namespace mh;
+using namespace mh::test;
 
 namespace {
 
@@ -224,15 +223,12 @@ class GalleryReachTest : public QObject {
 
 private slots:
     void initTestCase();
-    void everyInteractiveElementIsNamed_data() { shotRows(); }
+    void everyInteractiveElementIsNamed_data() { galleryShotRows(); }
     void everyInteractiveElementIsNamed();
-    void everyShownTextIsTranslated_data() { shotRows(); }
+    void everyShownTextIsTranslated_data() { galleryShotRows(); }
     void everyShownTextIsTranslated();
 
 private:
-    void shotRows();
-    const Findings& findingsOfRow();
-
     BracketTranslator m_brackets;
     QHash<QString, Findings> m_findings;
 };
@@ -244,7 +240,6 @@ void GalleryReachTest::initTestCase() {
     QVERIFY(!seed.isEmpty());
 
     // One walk over the gallery serves both checks: it is the slowest part of the test.
-    bool ok = false;
     Gallery gallery(galleryShots(), [&](const GalleryShot& shot, QQuickWindow& window) {
         static const QRegularExpression backendKeys(QStringLiteral("\\{[a-z-]+\\},?"));
         QStringList asSent = seed;
@@ -258,38 +253,17 @@ void GalleryReachTest::initTestCase() {
         unnamedElements(QAccessible::queryAccessibleInterface(&window), found.unnamed);
         walkItems(window.contentItem(), asSent, found);
     });
-    QEventLoop loop;
-    connect(&gallery, &Gallery::finished, &loop, [&](bool loaded) {
-        ok = loaded;
-        loop.quit();
-    });
-    QTimer::singleShot(0, &gallery, &Gallery::start);
-    QTimer::singleShot(240'000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QVERIFY2(ok, "a screen of the gallery did not load");
-}
-
-void GalleryReachTest::shotRows() {
-    QTest::addColumn<QString>("shot");
-    for (const GalleryShot& shot : galleryShots())
-        QTest::newRow(qPrintable(shot.file)) << shot.file;
-}
-
-const Findings& GalleryReachTest::findingsOfRow() {
-    QFETCH(QString, shot);
-    static const Findings none;
-    auto found = m_findings.constFind(shot);
-    return found == m_findings.cend() ? none : *found;
+    QVERIFY2(walkGallery(gallery), "a screen of the gallery did not load");
 }
 
 void GalleryReachTest::everyInteractiveElementIsNamed() {
-    const Findings& found = findingsOfRow();
+    const Findings& found = findingsOfRow(m_findings);
     QVERIFY(found.inspected);
     QVERIFY2(found.unnamed.isEmpty(), qPrintable(found.unnamed.join(QStringLiteral("\n"))));
 }
 
 void GalleryReachTest::everyShownTextIsTranslated() {
-    const Findings& found = findingsOfRow();
+    const Findings& found = findingsOfRow(m_findings);
     QVERIFY(found.inspected);
     QVERIFY2(found.untranslated.isEmpty(),
              qPrintable(found.untranslated.join(QStringLiteral("\n"))));

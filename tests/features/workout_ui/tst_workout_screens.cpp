@@ -5,6 +5,23 @@
 using namespace mh;
 using namespace mh::test;
 
+namespace {
+
+// Answers the four questions and builds a session whose generation the backend refuses: the
+// loading page then shows its error.
+bool buildARefusedSession(WorkoutScreens& s) {
+    if (!QTest::qWaitFor([&] { return s.tile(3) != nullptr; }))
+        return false;
+    if (!s.answer(0, 2) || !s.answer(1, 1) || !s.answer(2, 2) || !s.answer(3, 0))
+        return false;
+    if (!tapWhenStill(s, "buildSessionButton"))
+        return false;
+    s.passTheWait();
+    return QTest::qWaitFor([&] { return s.shows("sessionLoadingError"); });
+}
+
+} // namespace
+
 class TestWorkoutScreens : public QObject {
     Q_OBJECT
 private slots:
@@ -118,14 +135,7 @@ private slots:
         WorkoutScreens s;
         s.backend.setReplySequence("GET", generatePath, {refusal()});
         QVERIFY(s.open(R"("startingPage":"workout")"));
-        QTRY_VERIFY(s.tile(3) != nullptr);
-        QVERIFY(s.answer(0, 2));
-        QVERIFY(s.answer(1, 1));
-        QVERIFY(s.answer(2, 2));
-        QVERIFY(s.answer(3, 0));
-        QVERIFY(tapWhenStill(s, "buildSessionButton"));
-        s.passTheWait();
-        QTRY_VERIFY(s.shows("sessionLoadingError"));
+        QVERIFY(buildARefusedSession(s));
         QCOMPARE(s.textOf("sessionLoadingError"),
                  QStringLiteral("Workout not found with attributes selected"));
         QVERIFY(!s.shows("sessionLoadingBuilding"));
@@ -148,14 +158,7 @@ private slots:
         s.backend.setReplySequence("GET", generatePath, {refusal()});
         s.backend.setReplySequence("GET", attributesPath, {envelope(attributesJson()), refusal()});
         QVERIFY(s.open(R"("startingPage":"workout")"));
-        QTRY_VERIFY(s.tile(3) != nullptr);
-        QVERIFY(s.answer(0, 2));
-        QVERIFY(s.answer(1, 1));
-        QVERIFY(s.answer(2, 2));
-        QVERIFY(s.answer(3, 0));
-        QVERIFY(tapWhenStill(s, "buildSessionButton"));
-        s.passTheWait();
-        QTRY_VERIFY(s.shows("sessionLoadingError"));
+        QVERIFY(buildARefusedSession(s));
         QTRY_COMPARE(s.requestsTo("GET", attributesPath).size(), 2);
 
         QVERIFY(tapWhenStill(s, "sessionLoadingGoBack"));
