@@ -39,4 +39,10 @@ template <typename Findings> const Findings& findingsOfRow(const QHash<QString, 
     return found == all.cend() ? none : *found;
 }
 
+// Fails the current row when its shot was not walked or the walk found anything on it.
+inline void verifyNothingFound(bool inspected, const QStringList& findings) {
+    QVERIFY(inspected);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+}
+
 } // namespace mh::test

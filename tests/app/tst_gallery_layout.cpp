@@ -207,14 +207,12 @@ void GalleryLayoutTest::initTestCase() {
 
 void GalleryLayoutTest::noControlLiesOutsideTheWindow() {
     const Findings& found = findingsOfRow(m_findings);
-    QVERIFY(found.inspected);
-    QVERIFY2(found.outside.isEmpty(), qPrintable(found.outside.join(QStringLiteral("\n"))));
+    verifyNothingFound(found.inspected, found.outside);
 }
 
 void GalleryLayoutTest::noTwoTextsOverlap() {
     const Findings& found = findingsOfRow(m_findings);
-    QVERIFY(found.inspected);
-    QVERIFY2(found.overlapping.isEmpty(), qPrintable(found.overlapping.join(QStringLiteral("\n"))));
+    verifyNothingFound(found.inspected, found.overlapping);
 }
 
 QTEST_MAIN(GalleryLayoutTest)

@@ -258,15 +258,12 @@ void GalleryReachTest::initTestCase() {
 
 void GalleryReachTest::everyInteractiveElementIsNamed() {
     const Findings& found = findingsOfRow(m_findings);
-    QVERIFY(found.inspected);
-    QVERIFY2(found.unnamed.isEmpty(), qPrintable(found.unnamed.join(QStringLiteral("\n"))));
+    verifyNothingFound(found.inspected, found.unnamed);
 }
 
 void GalleryReachTest::everyShownTextIsTranslated() {
     const Findings& found = findingsOfRow(m_findings);
-    QVERIFY(found.inspected);
-    QVERIFY2(found.untranslated.isEmpty(),
-             qPrintable(found.untranslated.join(QStringLiteral("\n"))));
+    verifyNothingFound(found.inspected, found.untranslated);
 }
 
 QTEST_MAIN(GalleryReachTest)
