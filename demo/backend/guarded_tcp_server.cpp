@@ -3,31 +3,18 @@
 #include "api_key_gate.h"
 #include "http_server_compat.h"
 #include "json_reply.h"
+#include "request_head.h"
 
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <algorithm>
+#include <utility>
 
 namespace mh {
 
 namespace {
 
 using Status = QHttpServerResponse::StatusCode;
-
-// A header name as HTTP defines it; whitespace or a fold before the colon is not one.
-bool isToken(const QByteArray& name) {
-    static const QByteArray punctuation = QByteArrayLiteral("!#$%&'*+-.^_`|~");
-    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-               punctuation.contains(c);
-    });
-}
-
-bool isPlainNumber(const QByteArray& text) {
-    return !text.isEmpty() && text.size() <= 18 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The HTTP/1.1 framing of one connection's requests, as far as the guard needs it: each head
 // is read whole, each body only counted.
@@ -92,45 +79,19 @@ private:
         }
     }
 
-    void checkHead(const QByteArray& head) {
-        const QList<QByteArray> lines = head.split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        const QByteArray target = requestLine.value(1);
-        QByteArray authorization;
-        qint64 length = 0;
-        bool lengthSeen = false;
-        bool chunked = false;
-        bool unclear = false;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
-            if (line.isEmpty())
-                continue; // the blank line that ends the head
-            const qsizetype colon = line.indexOf(':');
-            const QByteArray name = colon < 0 ? QByteArray() : line.first(colon).toLower();
-            const QByteArray value = colon < 0 ? QByteArray() : line.sliced(colon + 1).trimmed();
-            if (!isToken(name)) {
-                unclear = true;
-            } else if (name == "authorization" && authorization.isEmpty()) {
-                authorization = value;
-            } else if (name == "content-length") {
-                unclear = unclear || lengthSeen || !isPlainNumber(value);
-                lengthSeen = true;
-                length = value.toLongLong();
-            } else if (name == "transfer-encoding") {
-                chunked = true;
-            }
-        }
-        if (unclear)
+    void checkHead(const QByteArray& bytes) {
+        const RequestHead head = readRequestHead(bytes);
+        if (head.ambiguous)
             refuse(Status::BadRequest, QStringLiteral("the request head is malformed"));
-        else if (!target.startsWith("/media/") && !carriesApiKey(authorization, m_apiKey))
+        else if (!head.target.startsWith("/media/") && !carriesApiKey(head.authorization, m_apiKey))
             refuse(unauthorisedReply());
-        else if (chunked)
+        else if (head.chunked)
             refuse(Status::LengthRequired, QStringLiteral("a body needs a Content-Length"));
-        else if (length < 0 || length > m_limits.maxBodyBytes)
+        else if (head.contentLength < 0 || head.contentLength > m_limits.maxBodyBytes)
             refuse(Status::PayloadTooLarge,
                    QStringLiteral("a body may hold at most %1 bytes").arg(m_limits.maxBodyBytes));
         else
-            m_bodyLeft = length;
+            m_bodyLeft = head.contentLength;
     }
 
     void refuse(Status status, const QString& message) { refuse(errorReply(status, message)); }

@@ -1,6 +1,7 @@
 #include "relief_endpoints.h"
 
 #include "bad_request.h"
+#include "foundation/json_parse.h"
 #include "json_reply.h"
 
 #include <algorithm>
@@ -16,8 +17,13 @@ struct Step {
 
 // {"current_node": integer, "assessment_values": {id: text}}; anything else is refused.
 Step parseStep(const QByteArray& body) {
-    const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    Json json;
+    try {
+        json = parseJson(std::string_view(body.constData(), size_t(body.size())), "body");
+    } catch (const DecodeError& error) {
+        throw BadRequest(error.what());
+    }
+    if (!json.is_object())
         throw BadRequest("the body must be a JSON object");
     if (!json.contains("current_node") || !json["current_node"].is_number_integer())
         throw BadRequest("\"current_node\" must be an integer");

@@ -36,7 +36,8 @@ QCoro::Task<Json> HttpClient::get(QString path, QueryItems query) const {
         throw HttpError(where + QStringLiteral(" returned status ") + QString::number(reply.status),
                         reply.status);
     try {
-        co_return parseJson(reply.text().toStdString(), "body");
+        const QByteArray text = reply.utf8();
+        co_return parseJson(std::string_view(text.constData(), size_t(text.size())), "body");
     } catch (const DecodeError&) {
         throw HttpError(where + QStringLiteral(" returned a body that is not JSON"), reply.status);
     }

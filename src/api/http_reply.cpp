@@ -1,6 +1,7 @@
 #include "api/http_reply.h"
 
 #include <QList>
+#include <QUtf8StringView>
 
 namespace mh {
 
@@ -46,14 +47,18 @@ QString fromAscii(const QByteArray& body) {
     return text;
 }
 
+Charset charsetOfBody(const QByteArray& contentType) {
+    const QList<QByteArray> parts = contentType.split(';');
+    const Charset named = charsetOf(parts.mid(1));
+    if (named != Charset::unknown)
+        return named;
+    return isJsonMediaType(parts.first().trimmed().toLower()) ? Charset::utf8 : Charset::latin1;
+}
+
 } // namespace
 
 QString decodeBodyText(const QByteArray& body, const QByteArray& contentType) {
-    const QList<QByteArray> parts = contentType.split(';');
-    Charset charset = charsetOf(parts.mid(1));
-    if (charset == Charset::unknown)
-        charset =
-            isJsonMediaType(parts.first().trimmed().toLower()) ? Charset::utf8 : Charset::latin1;
+    const Charset charset = charsetOfBody(contentType);
     if (charset == Charset::utf8)
         return QString::fromUtf8(body);
     if (charset == Charset::ascii)
@@ -63,6 +68,13 @@ QString decodeBodyText(const QByteArray& body, const QByteArray& contentType) {
 
 QString HttpReply::text() const {
     return decodeBodyText(body, contentType);
+}
+
+QByteArray HttpReply::utf8() const {
+    // Invalid sequences become replacement characters, as in text().
+    if (charsetOfBody(contentType) == Charset::utf8 && QUtf8StringView(body).isValidUtf8())
+        return body;
+    return text().toUtf8();
 }
 
 } // namespace mh

@@ -13,6 +13,8 @@ struct HttpReply {
 
     // The body decoded with the charset the content type names.
     QString text() const;
+    // The same text in UTF-8: the body itself, without a copy, when it is UTF-8 already.
+    QByteArray utf8() const;
 };
 
 // UTF-8, ASCII and ISO-8859-1 are understood by name. Without a known charset, JSON is UTF-8

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 namespace mh {
 
@@ -60,6 +61,51 @@ QNetworkRequest makeRequest(const QNetworkAccessManager& network, const QUrl& ur
 
 } // namespace
 
+// Not in the anonymous namespace: the coroutine's frame holds one.
+namespace transport_detail {
+
+// The body taken as it arrives, so that the reply never buffers it whole and one past the limit
+// ends before it is all in memory. The pieces are joined once at the end, rather than one
+// buffer grown and copied again and again.
+class BodyBuffer {
+public:
+    void take(QNetworkReply& reply) {
+        if (m_tooLarge)
+            return;
+        const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+        if ((announced.isValid() && announced.toLongLong() > HttpTransport::maxBodyBytes) ||
+            m_size + reply.bytesAvailable() > HttpTransport::maxBodyBytes) {
+            m_tooLarge = true;
+            m_pieces.clear();
+            reply.abort(); // finished follows at once
+            return;
+        }
+        QByteArray piece = reply.readAll();
+        m_size += piece.size();
+        if (!piece.isEmpty())
+            m_pieces.append(std::move(piece));
+    }
+
+    bool tooLarge() const { return m_tooLarge; }
+
+    QByteArray takeBody() {
+        if (m_pieces.size() == 1)
+            return std::exchange(m_pieces, {}).first();
+        QByteArray body;
+        body.reserve(m_size);
+        for (const QByteArray& piece : std::exchange(m_pieces, {}))
+            body += piece;
+        return body;
+    }
+
+private:
+    QByteArrayList m_pieces;
+    qint64 m_size = 0;
+    bool m_tooLarge = false;
+};
+
+} // namespace transport_detail
+
 QCoro::Task<HttpReply> HttpTransport::get(QUrl url, HttpHeaders headers) const {
     return send("GET", std::move(url), {}, std::move(headers));
 }
@@ -84,6 +130,11 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
     // page for good without a deadline of its own.
     const int deadlineMs = requestDeadlineOf(*m_network);
     const std::shared_ptr<const bool> overDeadline = abortAtDeadline(started, deadlineMs);
+    // Otherwise the network thread reads ahead without bound while this one takes the body.
+    started->setReadBufferSize(1024 * 1024);
+    const auto received = std::make_shared<transport_detail::BodyBuffer>();
+    QObject::connect(started, &QNetworkReply::readyRead, started,
+                     [started, received] { received->take(*started); });
     co_await started;
     if (!reply)
         throw HttpError(describe(method, url) + QStringLiteral(" failed: the request was dropped"));
@@ -92,6 +143,11 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
         throw HttpError(
             describe(method, url) +
             QStringLiteral(" failed: no whole reply within %1 s").arg(deadlineMs / 1000.0));
+    received->take(*reply); // what came with the end of the reply
+    if (received->tooLarge())
+        throw HttpError(describe(method, url) +
+                        QStringLiteral(" failed: the reply is larger than %1 MiB")
+                            .arg(maxBodyBytes / (1024 * 1024)));
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportFailure(reply->error()))
@@ -99,7 +155,7 @@ QCoro::Task<HttpReply> HttpTransport::send(QByteArray method, QUrl url, QByteArr
                         reply->errorString().replace(url.toString(), shownUrl(url)));
 
     co_return HttpReply{.status = status.toInt(),
-                        .body = reply->readAll(),
+                        .body = received->takeBody(),
                         .contentType = reply->rawHeader("content-type")};
 }
 

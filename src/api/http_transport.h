@@ -18,6 +18,10 @@ using HttpHeaders = QMap<QString, QString>;
 // certificates are always verified.
 class HttpTransport {
 public:
+    // The largest reply body taken, far above any the API sends (ten thousand assessments are
+    // about 12 MB); a larger one is cut off as it arrives and fails as a transport failure.
+    static constexpr qint64 maxBodyBytes = 32 * 1024 * 1024;
+
     // network must outlive every request made through this transport.
     explicit HttpTransport(QNetworkAccessManager& network)
         : m_network(&network) {}

@@ -15,8 +15,8 @@
 namespace mh {
 
 namespace detail {
-Json resultMember(const QString& text);
-ApiClientError invalidResponse(const QString& prefix, const QString& text);
+Json resultMember(const HttpReply& reply);
+ApiClientError invalidResponse(const QString& prefix, const HttpReply& reply);
 } // namespace detail
 
 // Raises the "returned status" error unless the status is 200.
@@ -26,13 +26,12 @@ void requireSuccess(const HttpReply& reply, const QString& prefix);
 template <typename Decode>
 auto decodeResult(const HttpReply& reply, const QString& prefix, Decode decode) {
     requireSuccess(reply, prefix);
-    const QString text = reply.text();
     try {
-        return decode(detail::resultMember(text));
+        return decode(detail::resultMember(reply));
     } catch (const Json::exception&) {
-        throw detail::invalidResponse(prefix, text);
+        throw detail::invalidResponse(prefix, reply);
     } catch (const DecodeError&) {
-        throw detail::invalidResponse(prefix, text);
+        throw detail::invalidResponse(prefix, reply);
     }
 }
 

@@ -9,12 +9,32 @@ namespace mh {
 
 namespace {
 
+// Bounds on what the host can make large, far above any real use: every category and dashboard
+// item becomes a row on screen, and the whole text is held while it is read.
+constexpr qsizetype maxSettingsCharacters = 1024 * 1024;
+constexpr size_t maxWorkoutCategories = 100;
+constexpr size_t maxDashboardItems = 50;
+constexpr size_t maxThemeEntries = 500;
+
+void requireAtMost(const Json& collection, size_t most, const char* key) {
+    if (collection.size() > most)
+        throw DecodeError(key, "more than " + std::to_string(most) + " entries");
+}
+
+std::optional<Json> readThemeEntries(const Json& theme, const char* key) {
+    auto entries = readNullableObject(theme, key);
+    if (entries)
+        requireAtMost(*entries, maxThemeEntries, key);
+    return entries;
+}
+
 Json readWorkoutCategories(const Json& settings) {
     const auto it = settings.find("workout_categories");
     if (it == settings.end() || it->is_null())
         return Json::array();
     if (!it->is_array())
         throw DecodeError("workout_categories", "expected an array");
+    requireAtMost(*it, maxWorkoutCategories, "workout_categories");
     for (const auto& category : *it)
         if (!category.is_object())
             throw DecodeError("workout_categories", "expected an array of objects");
@@ -24,6 +44,7 @@ Json readWorkoutCategories(const Json& settings) {
 std::optional<QStringList> readDashboardItems(const Json& settings) {
     if (!settings.contains("dashboard_items") || settings["dashboard_items"].is_null())
         return std::nullopt;
+    requireAtMost(settings["dashboard_items"], maxDashboardItems, "dashboard_items");
     const auto items = readStringList(settings, "dashboard_items");
     return QStringList(items.begin(), items.end());
 }
@@ -47,6 +68,9 @@ std::optional<QString> readNullablePlainString(const Json& settings, const char*
 }
 
 ModuleKeysManager::Update decodeSettings(const QString& text) {
+    if (text.size() > maxSettingsCharacters)
+        throw DecodeError("settings",
+                          "longer than " + std::to_string(maxSettingsCharacters) + " characters");
     const Json settings = parseJson(text.toStdString(), "settings");
     if (!settings.is_object())
         throw DecodeError("settings", "expected a JSON object");
@@ -54,8 +78,8 @@ ModuleKeysManager::Update decodeSettings(const QString& text) {
     std::optional<Json> textStyles = Json::object();
     std::optional<Json> colors = Json::object();
     if (const auto theme = readNullableObject(settings, "theme")) {
-        textStyles = readNullableObject(*theme, "text_styles");
-        colors = readNullableObject(*theme, "colors");
+        textStyles = readThemeEntries(*theme, "text_styles");
+        colors = readThemeEntries(*theme, "colors");
     }
     return {
         .apiKey = readPlainString(settings, "apiKey"),

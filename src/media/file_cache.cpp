@@ -39,11 +39,12 @@ QString FileCache::defaultDirectory() {
 }
 
 FileCache::FileCache(std::shared_ptr<QNetworkAccessManager> network, const QString& directory,
-                     qint64 maxBytes, QObject* parent)
+                     qint64 maxBytes, qint64 maxFileBytes, QObject* parent)
     : QObject(parent)
     , m_network(std::move(network))
     , m_directory(QDir::cleanPath(directory))
-    , m_maxBytes(maxBytes) {
+    , m_maxBytes(maxBytes)
+    , m_maxFileBytes(maxFileBytes) {
     scanFolder();
 }
 
@@ -90,8 +91,8 @@ QCoro::Task<std::optional<QString>> FileCache::download(const QString& url) {
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         // Counted from the last byte that arrived, so a long clip on a slow line still loads.
         request.setTransferTimeout(transferTimeoutOf(*m_network));
-        auto* download =
-            new FileDownload(m_network->get(request), path, downloadDeadlineOf(*m_network), this);
+        auto* download = new FileDownload(m_network->get(request), path,
+                                          downloadDeadlineOf(*m_network), m_maxFileBytes, this);
         connect(download, &FileDownload::finished, this,
                 [this, url](bool stored) { finishDownload(url, stored); });
         connect(download, &FileDownload::progressed, this,

@@ -25,12 +25,15 @@ class FileCache : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 defaultMaxBytes = 512LL * 1024 * 1024;
+    // One file may be larger than the cap (it is then kept alone), but not without bound: a
+    // body past this ends its download, so that a server cannot fill the disk.
+    static constexpr qint64 defaultMaxFileBytes = 1024LL * 1024 * 1024;
     // "media" under the platform's cache location.
     static QString defaultDirectory();
 
     FileCache(std::shared_ptr<QNetworkAccessManager> network,
               const QString& directory = defaultDirectory(), qint64 maxBytes = defaultMaxBytes,
-              QObject* parent = nullptr);
+              qint64 maxFileBytes = defaultMaxFileBytes, QObject* parent = nullptr);
     ~FileCache() override;
 
     QString directory() const { return m_directory; }
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<QNetworkAccessManager> m_network;
     QString m_directory;
     qint64 m_maxBytes;
+    qint64 m_maxFileBytes;
     QHash<QString, Pending> m_pending;
     QDateTime m_lastMark;
 };

@@ -7,10 +7,11 @@
 namespace mh {
 
 FileDownload::FileDownload(QNetworkReply* reply, const QString& target, int deadlineMs,
-                           QObject* parent)
+                           qint64 maxBytes, QObject* parent)
     : QObject(parent)
     , m_reply(reply)
-    , m_file(target) {
+    , m_file(target)
+    , m_maxBytes(maxBytes) {
     m_reply->setParent(this);
     m_failed = !m_file.open(QIODevice::WriteOnly); // then the body is read and dropped
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::receive);
@@ -30,11 +31,22 @@ bool FileDownload::successStatus() const {
     return status >= 200 && status < 300;
 }
 
+bool FileDownload::tooLarge(qint64 arriving) const {
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    return (announced.isValid() && announced.toLongLong() > m_maxBytes) ||
+           m_written + arriving > m_maxBytes;
+}
+
 void FileDownload::receive() {
     // Read on every arrival, so that the reply never buffers the whole clip.
     const QByteArray chunk = m_reply->readAll();
     if (m_failed || !successStatus())
         return;
+    if (tooLarge(chunk.size())) {
+        m_failed = true; // a file that could not stay in the cache fills the disk for nothing
+        m_reply->abort();
+        return;
+    }
     m_written += chunk.size();
     if (m_file.write(chunk) != chunk.size()) {
         m_failed = true;

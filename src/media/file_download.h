@@ -13,8 +13,9 @@ namespace mh {
 class FileDownload : public QObject {
     Q_OBJECT
 public:
-    // Takes ownership of reply, and fails it when it is not done within deadlineMs.
-    FileDownload(QNetworkReply* reply, const QString& target, int deadlineMs,
+    // Takes ownership of reply, and fails it when it is not done within deadlineMs or its body
+    // passes maxBytes.
+    FileDownload(QNetworkReply* reply, const QString& target, int deadlineMs, qint64 maxBytes,
                  QObject* parent = nullptr);
     ~FileDownload() override;
 
@@ -26,6 +27,7 @@ signals:
 
 private:
     bool successStatus() const;
+    bool tooLarge(qint64 arriving) const;
     // Whether the body is all there is of it, and something.
     bool whole() const;
     void receive();
@@ -33,6 +35,7 @@ private:
 
     QNetworkReply* m_reply;
     QSaveFile m_file;
+    qint64 m_maxBytes;
     qint64 m_written = 0;
     bool m_failed = false;
 };

@@ -2,6 +2,7 @@
 #include "api/http_client.h"
 #include "api/http_error.h"
 #include "api/reply_envelope.h"
+#include "api/tavo_api.h"
 #include "await_task.h"
 #include "foundation/json_read.h"
 #include "test_backend.h"
@@ -88,6 +89,26 @@ private slots:
         QCOMPARE(request.query.queryItemValue("user_id", QUrl::FullyDecoded), "u 1");
         QCOMPARE(request.query.allQueryItemValues("tags", QUrl::FullyDecoded),
                  (QStringList{"x&y", "z"}));
+    }
+
+    // Both clients spell the key header differently; a move within the backend keeps it for both.
+    void aRedirectWithinTheBackendKeepsTheKeyForBothClients() {
+        TestBackend backend;
+        backend.setReply(
+            "GET", "/old/score",
+            {.status = 301, .headers = {{"Location", "/api/v1/movement_health/score"}}});
+        backend.setReply("GET", "/api/v1/movement_health/score",
+                         {.body = R"({"success": true, "data": {"score": 71}})"});
+        const HttpClient client = ApiClient(m_network, "key-2", backend.baseUrl()).init();
+        const TavoApi api(m_network, "key-1", backend.baseUrl());
+
+        awaitTask(client.get("/old/score", {}));
+        awaitTask(api.get("/old/score"));
+
+        const QList<ReceivedRequest> requests = backend.requests();
+        QCOMPARE(requests.size(), 4);
+        QCOMPARE(requests[1].header("authorization"), "Apikey key-2");
+        QCOMPARE(requests[3].header("authorization"), "Apikey key-1");
     }
 
     void statusesOutside2xxRaiseHttpError_data() {

@@ -2,6 +2,7 @@
 #include "api/http_transport.h"
 #include "api/tavo_api.h"
 #include "await_task.h"
+#include "peak_memory.h"
 #include "state/network_provider.h"
 #include "test_backend.h"
 
@@ -49,6 +50,9 @@ private slots:
             << QByteArray() << latin1 << QStringLiteral("côté gauche");
         QTest::newRow("ascii") << QByteArray("text/plain; charset=us-ascii")
                                << QByteArray("plain\xff") << QStringLiteral("plain\ufffd");
+        QTest::newRow("broken utf-8 in json")
+            << QByteArray("application/json") << QByteArray("a\xff\xc3")
+            << QStringLiteral("a\ufffd\ufffd");
     }
 
     void bodyTextFollowsTheCharset() {
@@ -63,6 +67,7 @@ private slots:
         QCOMPARE(reply.body, body);
         QCOMPARE(reply.contentType, contentType);
         QCOMPARE(reply.text(), text);
+        QCOMPARE(reply.utf8(), text.toUtf8());
     }
 
     void everyStatusIsAReply_data() {
@@ -140,6 +145,53 @@ private slots:
         }
     }
 
+    void aReplyPastTheSizeLimitEndsAsItArrives_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<Delivery>("delivery");
+        QTest::addColumn<bool>("taken");
+        constexpr qint64 limit = HttpTransport::maxBodyBytes;
+        QTest::newRow("at the limit, announced") << limit << Delivery::immediate << true;
+        QTest::newRow("past the limit, announced") << limit + 1 << Delivery::immediate << false;
+        QTest::newRow("at the limit, in chunks") << limit << Delivery::paced << true;
+        QTest::newRow("50 MB in chunks") << qint64(50'000'000) << Delivery::paced << false;
+        QTest::newRow("150 MB in chunks") << qint64(150'000'000) << Delivery::paced << false;
+    }
+
+    void aReplyPastTheSizeLimitEndsAsItArrives() {
+        QFETCH(qint64, bytes);
+        QFETCH(Delivery, delivery);
+        QFETCH(bool, taken);
+        TestBackend backend;
+        backend.setReply("GET", "/big", {.body = QByteArray(bytes, '7')}, delivery);
+        // Only a paced body leaves the backend without copies of its own in this process.
+        const bool measured =
+            !taken && delivery == Delivery::paced && memoryIsMeasurable() && resetPeakMemory();
+        const qint64 before = peakMemoryBytes();
+
+        std::optional<qint64> size;
+        QString error;
+        try {
+            size = get(backend.baseUrl() + "/big?user_id=secret-user").body.size();
+        } catch (const HttpError& e) {
+            error = e.message();
+        }
+
+        if (taken) {
+            QCOMPARE(size, bytes);
+        } else {
+            QVERIFY(!size);
+            QVERIFY2(error.contains("larger than 32 MiB"), qPrintable(error));
+            QVERIFY2(!error.contains("secret-user"), qPrintable(error));
+        }
+        if (measured) {
+            const qint64 growth = peakMemoryBytes() - before;
+            qInfo("peak memory grew by %.1f MiB", double(growth) / (1024 * 1024));
+            // At most what the limit lets in, however large the body.
+            QVERIFY2(growth < HttpTransport::maxBodyBytes + 16 * 1024 * 1024,
+                     qPrintable(QString::number(growth)));
+        }
+    }
+
     void aReplyCutOffHalfWayIsAFailure() {
         TestBackend backend;
         backend.setReply("GET", "/video", {.body = QByteArray(64 * 1024, 'v')},
@@ -153,20 +205,46 @@ private slots:
         QCOMPARE(backend.requests().size(), 1);
     }
 
-    void aRedirectIsFollowedWithinItsOriginOnly() {
+    void aRedirectKeepsTheKeyWithinItsOriginOnly_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("keyName");
+        for (const QByteArray method : {"GET", "POST"})
+            for (int status : {301, 302, 303, 307, 308})
+                for (const QString keyName : {"Authorization", "authorization"})
+                    QTest::addRow("%s %d %s", method.constData(), status, qPrintable(keyName))
+                        << method << status << keyName;
+    }
+
+    void aRedirectKeepsTheKeyWithinItsOriginOnly() {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(QString, keyName);
         TestBackend backend;
         TestBackend elsewhere;
-        backend.setReply("GET", "/moved", {.status = 302, .headers = {{"Location", "/here"}}});
+        backend.setReply(method, "/moved", {.status = status, .headers = {{"Location", "/here"}}});
+        backend.setReply(method, "/here", {.body = "here"});
         backend.setReply("GET", "/here", {.body = "here"});
-        backend.setReply("GET", "/away",
-                         {.status = 302, .headers = {{"Location", elsewhere.baseUrl().toUtf8()}}});
-        const HttpHeaders key{{"Authorization", "Apikey k1"}};
+        backend.setReply(
+            method, "/away",
+            {.status = status, .headers = {{"Location", elsewhere.baseUrl().toUtf8() + "/here"}}});
+        elsewhere.setReply(method, "/here", {.body = "there"});
+        elsewhere.setReply("GET", "/here", {.body = "there"});
+        const HttpHeaders key{{keyName, "Apikey k1"}};
+        const HttpTransport transport(m_network);
+        const auto send = [&](const QString& path) {
+            const QUrl url(backend.baseUrl() + path);
+            return awaitTask(method == "POST" ? transport.post(url, "{}", key)
+                                              : transport.get(url, key));
+        };
 
-        QCOMPARE(get(backend.baseUrl() + "/moved", key).body, "here");
+        QCOMPARE(send("/moved").body, "here");
+        QCOMPARE(backend.requests().size(), 2);
+        QCOMPARE(backend.requests().last().path, "/here");
         QCOMPARE(backend.requests().last().header("authorization"), "Apikey k1");
 
         // The API key must not reach another origin.
-        QVERIFY_THROWS_EXCEPTION(HttpError, get(backend.baseUrl() + "/away", key));
+        QVERIFY_THROWS_EXCEPTION(HttpError, send("/away"));
         QVERIFY(elsewhere.requests().isEmpty());
     }
 

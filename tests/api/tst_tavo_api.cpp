@@ -178,6 +178,8 @@ private slots:
         QTest::newRow("dimensions without categories")
             << "getAssessmenstDimensions" << QByteArray(R"({"result": {"assessment_series": []}})")
             << "GET /api/v1/assessments_dimensions";
+        QTest::newRow("a megabyte of junk")
+            << "getAssessments" << QByteArray(1'000'000, '#') << "GET /assessments";
     }
 
     void unreadableRepliesAreInvalid() {
@@ -193,8 +195,10 @@ private slots:
             op.run(api.assessmentsResource());
             QFAIL("no error");
         } catch (const ApiClientError& error) {
-            QCOMPARE(error.message(),
-                     prefix + " returned invalid response \"" + QString::fromUtf8(body) + "\"");
+            // The error quotes the reply's first 500 characters, however long it is.
+            const QString text = QString::fromUtf8(body);
+            const QString quoted = text.size() <= 500 ? text : text.left(500) + "…";
+            QCOMPARE(error.message(), prefix + " returned invalid response \"" + quoted + "\"");
         }
     }
 

@@ -139,6 +139,11 @@ private slots:
             << true << 400;
         QTest::newRow("no answers object")
             << qint64(1) << QByteArray("{\"current_node\": 1}") << true << 400;
+        QTest::newRow("nested past the limit")
+            << qint64(1)
+            << "{\"current_node\": 1, \"assessment_values\": {\"6\": " + QByteArray(100000, '[') +
+                   QByteArray(100000, ']') + "}}"
+            << true << 400;
         QTest::newRow("sides as an object")
             << qint64(1) << stepBody(1, {{"6", {{"left_value", "1"}, {"right_value", "2"}}}})
             << true << 400;

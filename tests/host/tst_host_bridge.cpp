@@ -224,6 +224,51 @@ private slots:
         QCOMPARE(m.container.read(usageDataManagerProvider), UsageData{});
     }
 
+    void whatTheHostCanMakeLargeIsBounded_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("refusedKey"); // empty when the settings are taken
+        const auto list = [](int count, const Json& entry) {
+            return Json(std::vector<Json>(size_t(count), entry));
+        };
+        const auto map = [](int count) {
+            Json entries = Json::object();
+            for (int i = 0; i < count; ++i)
+                entries["key_" + std::to_string(i)] = "000000";
+            return entries;
+        };
+        const Json category = {{"name", "Strength"}, {"tags", {"strength"}}};
+        QTest::newRow("100 categories")
+            << settingsWith("workout_categories", list(100, category)) << "";
+        QTest::newRow("101 categories")
+            << settingsWith("workout_categories", list(101, category)) << "workout_categories";
+        QTest::newRow("50 dashboard items")
+            << settingsWith("dashboard_items", list(50, "minis")) << "";
+        QTest::newRow("51 dashboard items")
+            << settingsWith("dashboard_items", list(51, "minis")) << "dashboard_items";
+        QTest::newRow("500 colours") << settingsWith("theme", {{"colors", map(500)}}) << "";
+        QTest::newRow("501 colours") << settingsWith("theme", {{"colors", map(501)}}) << "colors";
+        QTest::newRow("501 text styles")
+            << settingsWith("theme", {{"text_styles", map(501)}}) << "text_styles";
+        const qsizetype mebibyte = 1024 * 1024;
+        const QString framing = settingsWith("fontFamily", "");
+        QTest::newRow("settings of 1 MiB")
+            << settingsWith("fontFamily", std::string(mebibyte - framing.size(), 'a')) << "";
+        QTest::newRow("settings past 1 MiB")
+            << settingsWith("fontFamily", std::string(mebibyte - framing.size() + 1, 'a'))
+            << "settings";
+    }
+
+    void whatTheHostCanMakeLargeIsBounded() {
+        QFETCH(QString, settings);
+        QFETCH(QString, refusedKey);
+        Module m;
+        const QString error = m.getResult(settings);
+        if (refusedKey.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.startsWith(refusedKey + ": "), qPrintable(error.left(200)));
+    }
+
     // The host learns which key is wrong and why, but never sees the text it sent back.
     void errorsNameTheKeyNotTheContent_data() {
         QTest::addColumn<QString>("settings");

@@ -48,8 +48,9 @@ class TestFileCache : public QObject {
     std::shared_ptr<QNetworkAccessManager> m_network;
 
     QString url(const QString& path) const { return m_backend->baseUrl() + path; }
-    std::shared_ptr<FileCache> makeCache(qint64 maxBytes = FileCache::defaultMaxBytes) {
-        return std::make_shared<FileCache>(m_network, m_dir->path(), maxBytes);
+    std::shared_ptr<FileCache> makeCache(qint64 maxBytes = FileCache::defaultMaxBytes,
+                                         qint64 maxFileBytes = FileCache::defaultMaxFileBytes) {
+        return std::make_shared<FileCache>(m_network, m_dir->path(), maxBytes, maxFileBytes);
     }
     QStringList filesInCache() const {
         return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
@@ -193,6 +194,22 @@ private slots:
         QVERIFY(file);
         QCOMPARE(contentOf(*file), clip);
         QVERIFY(m_backend->requests().size() > tried);
+    }
+
+    void aFilePastTheFileLimitIsNotKept_data() {
+        QTest::addColumn<Delivery>("delivery");
+        QTest::newRow("announced") << Delivery::immediate;
+        QTest::newRow("in chunks") << Delivery::paced;
+    }
+
+    void aFilePastTheFileLimitIsNotKept() {
+        QFETCH(Delivery, delivery);
+        m_backend->setReply("GET", "/media/long.mp4",
+                            {.body = clipBytes(1024 * 1024), .contentType = "video/mp4"}, delivery);
+        const auto cache = makeCache(FileCache::defaultMaxBytes, 256 * 1024);
+
+        QCOMPARE(awaitTask(cache->download(url("/media/long.mp4"))), std::nullopt);
+        QCOMPARE(filesInCache(), QStringList());
     }
 
     // A body without a length is whole when its framing says where it ends.

@@ -105,6 +105,23 @@ void deliver(QTcpSocket* socket, const CannedReply& reply, Delivery delivery) {
         timer->start(100);
         return;
     }
+    if (delivery == Delivery::paced) {
+        CannedReply head = reply;
+        head.body.clear();
+        socket->write(replyBytes(head, Delivery::chunked, 0).chopped(5)); // not the last chunk
+        auto sent = std::make_shared<qsizetype>(0);
+        const auto sendMore = [socket, sent, body = reply.body] {
+            constexpr qsizetype chunkBytes = 64 * 1024;
+            if (*sent > body.size() || socket->bytesToWrite() > chunkBytes)
+                return;
+            const QByteArray chunk = body.mid(*sent, chunkBytes);
+            socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            *sent += chunk.isEmpty() ? 1 : chunk.size(); // past the end once the last one is out
+        };
+        QObject::connect(socket, &QIODevice::bytesWritten, socket, sendMore);
+        sendMore();
+        return;
+    }
     const bool cut = delivery == Delivery::cutOffHalfWay || delivery == Delivery::unannounced;
     socket->write(replyBytes(reply, delivery, cut ? reply.body.size() / 2 : reply.body.size()));
     if (!cut)

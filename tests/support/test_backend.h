@@ -33,7 +33,9 @@ enum class Delivery {
     reset,         // answers nothing and resets the connection
     unannounced,   // sends no length and half the body, then closes: a cut that nothing shows
     chunked,       // sends the whole body in chunks, without a length
-    trickle        // announces the whole body and sends one byte of it every 100 ms
+    trickle,       // announces the whole body and sends one byte of it every 100 ms
+    paced          // sends the body in chunks without a length, a chunk at a time as the
+                   // connection takes it, so that a large body costs the backend no copy of it
 };
 
 // One request as the backend received it.

@@ -29,8 +29,13 @@ Item {
         running: true
         onTriggered: {
             const scroll = gallery.findNamed(sessions.item, "workoutPregeneratedScroll");
-            if (scroll)
-                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height);
+            // A list view learns its height as it makes the rows it scrolls to.
+            for (let tries = 0; scroll && tries < 10; ++tries) {
+                const end = scroll.originY + Math.max(0, scroll.contentHeight - scroll.height);
+                if (scroll.contentY === end)
+                    break;
+                scroll.contentY = end;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "screens_fixture.h"
 
+#include "api/http_transport.h"
 #include "state/network_provider.h"
 
 using namespace mh;
@@ -25,6 +26,8 @@ enum class Fault {
     reset,
     refused,
     noAnswer,
+    trickle,
+    tooLarge,
     deepNesting
 };
 
@@ -61,7 +64,8 @@ const std::pair<Fault, const char*> faults[] = {
     {Fault::status401, "401"},          {Fault::garbage, "garbage body"},
     {Fault::wrongShape, "wrong shape"}, {Fault::cutOff, "cut off"},
     {Fault::reset, "connection reset"}, {Fault::refused, "refused"},
-    {Fault::noAnswer, "no answer"},     {Fault::deepNesting, "deep nesting"},
+    {Fault::noAnswer, "no answer"},     {Fault::trickle, "trickling past the deadline"},
+    {Fault::tooLarge, "too large"},     {Fault::deepNesting, "deep nesting"},
 };
 
 QByteArray deeplyNested(bool envelope) {
@@ -94,6 +98,11 @@ void breakRoute(TestBackend& backend, const Route& route, Fault fault) {
         return reply({.body = valid}, Delivery::reset);
     case Fault::noAnswer:
         return reply({.body = valid}, Delivery::held);
+    case Fault::trickle: // every byte well within the idle time-out, the whole far past it
+        return reply({.body = valid}, Delivery::trickle);
+    case Fault::tooLarge:
+        return reply({.body = valid + QByteArray(HttpTransport::maxBodyBytes, ' ')},
+                     Delivery::paced);
     case Fault::deepNesting:
         return reply({.body = deeplyNested(route.envelope)});
     case Fault::refused:

@@ -298,7 +298,10 @@ private slots:
         QTRY_VERIFY(s.shows("workoutPregeneratedScroll"));
         QVERIFY(s.module.showsText("Your Sessions"));
         QCOMPARE(s.shows("workoutPregeneratedEmpty"), empty);
-        QCOMPARE(s.shows("workoutPregeneratedGrid") ? s.all("workoutItem").size() : 0, gridItems);
+        qsizetype inGrid = 0;
+        for (QQuickItem* gridRow : s.all("workoutPregeneratedGridRow"))
+            inGrid += itemsUnder(gridRow, "workoutItem").size();
+        QCOMPARE(inGrid, gridItems);
         QCOMPARE(s.shows("workoutPregeneratedRecommended") ? s.all("workoutRecommendedItem").size()
                                                            : -1,
                  recommendedItems);
@@ -310,6 +313,35 @@ private slots:
         }
         QCOMPARE(names, categoryNames);
         QCOMPARE(rowSizes, categoryItems);
+    }
+
+    // As many categories as a host may send, each with many sessions: the page makes the rows
+    // and cards on screen, not all of them, and still scrolls to the last one.
+    void manyCategoriesMakeOnlyWhatIsOnScreen() {
+        Json categories = Json::array();
+        for (int i = 1; i <= 100; ++i)
+            categories.push_back({{"name", "Category " + std::to_string(i)}, {"tags", {"all"}}});
+        Json all = Json::array();
+        for (int id = 1; id <= 200; ++id)
+            all.push_back(templateJson(id, {"all"}));
+        WorkoutScreens s;
+        s.backend.setReplySequence("GET", listPath, {envelope(Json::array()), envelope(all)});
+        QVERIFY(
+            s.open(QStringLiteral(R"("startingPage":"minis",)") + categoriesSetting(categories)));
+        QTRY_VERIFY(!s.all("workoutCategory").isEmpty());
+        s.waitForFrame();
+
+        // 100 rows of 200 cards in all; a phone screen shows a few of each.
+        QVERIFY2(s.all("workoutCategory").size() < 10,
+                 qPrintable(QString::number(s.all("workoutCategory").size())));
+        QVERIFY2(s.all("workoutItem").size() < 60,
+                 qPrintable(QString::number(s.all("workoutItem").size())));
+
+        QQuickItem* list = s.module.find("workoutPregeneratedScroll");
+        QVERIFY(list);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTRY_VERIFY(s.module.showsText("Category 100"));
+        QVERIFY(s.all("workoutCategory").size() < 10);
     }
 
     // A host category that is no category object: the error screen, and nothing is asked for.

@@ -21,30 +21,23 @@ Column {
         color: Theme.tavoNavy
     }
 
-    // To the page's right edge, so that the row scrolls out under it.
-    Flickable {
+    // To the page's right edge, so that the row scrolls out under it. The cards are made as
+    // they scroll into view; the row is as tall as the tallest card made so far.
+    ListView {
+        objectName: "workoutCategoryItems"
         width: parent.width + 24
-        height: items.height
-        contentWidth: items.width + 24
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
+        height: contentItem.childrenRect.height
+        orientation: ListView.Horizontal
+        spacing: 8
+        rightMargin: 24
         boundsBehavior: Flickable.StopAtBounds
+        model: row.category.workoutTemplates
 
-        Row {
-            id: items
+        delegate: WorkoutItem {
+            required property workoutTemplate modelData
 
-            spacing: 8
-
-            Repeater {
-                model: row.category.workoutTemplates
-                onItemAdded: (index, item) => (item as WorkoutItem).picked.connect(row.picked)
-
-                WorkoutItem {
-                    required property workoutTemplate modelData
-
-                    workoutTemplate: modelData
-                }
-            }
+            workoutTemplate: modelData
+            onPicked: workoutTemplateId => row.picked(workoutTemplateId)
         }
     }
 }

@@ -3,9 +3,10 @@ import MovementHealth
 
 // The pre-made sessions to pick from under "Your Sessions": the grid of every template when the
 // host configured no categories, else the recommended ones and one row per matched category;
-// a line of text when there is nothing at all.
+// a line of text when there is nothing at all. The rows are made as they scroll into view, so
+// that a long list costs what is on screen.
 StackScaffold {
-    id: content
+    id: pregenerated
 
     required property workoutPregeneratedState sessionsState
 
@@ -13,37 +14,26 @@ StackScaffold {
 
     backgroundColor: Theme.sessionLight
 
-    Flickable {
-        id: scroll
+    ListView {
+        id: list
+
+        // Read once: every read of a list property copies the whole list.
+        readonly property var workouts: pregenerated.sessionsState.workouts
+        readonly property var recommended: pregenerated.sessionsState.recommendedWorkouts
+        readonly property var categories: pregenerated.sessionsState.categoriesWithWorkouts
+        readonly property bool showsGrid: pregenerated.sessionsState.showsAllWorkouts
+        readonly property bool showsSections: !pregenerated.sessionsState.hasNoSessions && !list.showsGrid
 
         objectName: "workoutPregeneratedScroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        model: list.showsGrid ? Math.ceil(list.workouts.length / 2) : list.showsSections ? list.recommended.length + list.categories.length : 0
 
-        // Under another page the column lays out nothing, as its rows are hidden, which drops
-        // the view to the top: the place the user scrolled to is taken up again on return.
-        property real returnY: -1
-
-        onVisibleChanged: {
-            if (!scroll.visible)
-                scroll.returnY = scroll.contentY;
-        }
-        onMovementStarted: scroll.returnY = -1
-        onContentHeightChanged: {
-            if (scroll.visible && scroll.returnY >= 0 && scroll.contentHeight - scroll.height >= scroll.returnY) {
-                scroll.contentY = scroll.returnY;
-                scroll.returnY = -1;
-            }
-        }
-
-        Column {
-            id: column
-
-            width: parent.width
-            bottomPadding: 32
+        // The header and the rows read the page's ids from their own components.
+        // qmllint disable unqualified
+        header: Column {
+            width: ListView.view.width
 
             Item {
                 width: 1
@@ -68,7 +58,7 @@ StackScaffold {
                 x: 76
                 width: parent.width - 2 * 76
                 topPadding: 150 - 40
-                visible: content.sessionsState.hasNoSessions
+                visible: pregenerated.sessionsState.hasNoSessions
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTr("You don’t have any sessions yet!")
@@ -76,73 +66,89 @@ StackScaffold {
                 color: Theme.tavoNavy
             }
 
-            Grid {
-                id: grid
-
-                objectName: "workoutPregeneratedGrid"
-                x: 24
-                width: parent.width - 48
-                visible: content.sessionsState.showsAllWorkouts
-                columns: 2
-                columnSpacing: 8
-                rowSpacing: 24
-
-                Repeater {
-                    model: grid.visible ? content.sessionsState.workouts : []
-                    onItemAdded: (index, item) => (item as WorkoutItem).picked.connect(content.picked)
-
-                    WorkoutItem {
-                        required property workoutTemplate modelData
-
-                        width: parent ? (parent.width - 8) / 2 : 0
-                        workoutTemplate: modelData
-                    }
-                }
-            }
-
-            Column {
+            Text {
                 objectName: "workoutPregeneratedRecommended"
                 x: 24
                 width: parent.width - 48
-                spacing: 8
-                visible: !content.sessionsState.hasNoSessions && !content.sessionsState.showsAllWorkouts
+                bottomPadding: 8
+                visible: list.showsSections
+                text: qsTr("Recommended for you")
+                font: Theme.titleLarge
+                color: Theme.tavoNavy
+            }
+        }
 
-                Text {
-                    width: parent.width
-                    text: qsTr("Recommended for you")
-                    font: Theme.titleLarge
-                    color: Theme.tavoNavy
-                }
+        footer: Item {
+            width: 1
+            height: 32
+        }
 
-                Repeater {
-                    model: parent.visible ? content.sessionsState.recommendedWorkouts : []
-                    onItemAdded: (index, item) => (item as WorkoutRecommendedItem).picked.connect(content.picked)
+        // A row of the grid (two sessions), a recommended session, or a category's row, with
+        // the space below it that the page's rhythm gives that kind of row.
+        delegate: Item {
+            id: row
 
-                    WorkoutRecommendedItem {
-                        required property workoutTemplate modelData
+            required property int index
+            readonly property int recommendedIndex: list.showsGrid ? -1 : row.index < list.recommended.length ? row.index : -1
+            readonly property bool last: row.index === list.count - 1
+            readonly property real gap: {
+                if (list.showsGrid)
+                    return row.last ? 0 : 24;
+                if (row.recommendedIndex < 0)
+                    return row.last ? 0 : 8;
+                return row.recommendedIndex === list.recommended.length - 1 ? 8 + 16 + (row.last ? 0 : 8) : 8;
+            }
 
-                        width: parent ? parent.width : 0
-                        workoutTemplate: modelData
-                    }
-                }
+            x: 24
+            width: list.width - 48
+            height: shown.height + row.gap
 
-                Item {
-                    width: 1
-                    height: 16
-                }
+            Loader {
+                id: shown
 
-                Repeater {
-                    model: parent.visible ? content.sessionsState.categoriesWithWorkouts : []
-                    onItemAdded: (index, item) => (item as WorkoutCategoryRow).picked.connect(content.picked)
+                width: parent.width
+                sourceComponent: list.showsGrid ? gridRow : row.recommendedIndex >= 0 ? recommendedRow : categoryRow
+            }
 
-                    WorkoutCategoryRow {
-                        required property workoutCategory modelData
+            Component {
+                id: gridRow
 
-                        width: parent ? parent.width : 0
-                        category: modelData
+                Row {
+                    objectName: "workoutPregeneratedGridRow"
+                    spacing: 8
+
+                    Repeater {
+                        model: list.workouts.slice(2 * row.index, 2 * row.index + 2)
+                        onItemAdded: (index, item) => (item as WorkoutItem).picked.connect(pregenerated.picked)
+
+                        WorkoutItem {
+                            required property workoutTemplate modelData
+
+                            width: (row.width - 8) / 2
+                            workoutTemplate: modelData
+                        }
                     }
                 }
             }
+
+            Component {
+                id: recommendedRow
+
+                WorkoutRecommendedItem {
+                    workoutTemplate: list.recommended[row.recommendedIndex]
+                    onPicked: workoutTemplateId => pregenerated.picked(workoutTemplateId)
+                }
+            }
+
+            Component {
+                id: categoryRow
+
+                WorkoutCategoryRow {
+                    category: list.categories[row.index - list.recommended.length]
+                    onPicked: workoutTemplateId => pregenerated.picked(workoutTemplateId)
+                }
+            }
         }
+        // qmllint enable unqualified
     }
 }
