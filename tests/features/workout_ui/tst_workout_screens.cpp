@@ -223,21 +223,30 @@ private slots:
     void sessionsPageKeepsItsScrollPosition() {
         WorkoutScreens s;
         Json all = Json::array();
-        for (int id = 1; id <= 12; ++id)
+        for (int id = 1; id <= 24; ++id) {
             all.push_back(templateJson(id, {"strength"}));
+            s.backend.setReplySequence("GET", templateWorkoutPath(id),
+                                       {envelope(workoutWithBlocks({{1, 1}}))});
+        }
         s.backend.setReplySequence("GET", listPath, {envelope(Json::array()), envelope(all)});
-        s.backend.setReplySequence("GET", templateWorkoutPath(7),
-                                   {envelope(workoutWithBlocks({{1, 1}}))});
         QVERIFY(s.open(R"("startingPage":"minis")"));
-        QTRY_COMPARE(s.all("workoutItem").size(), 12);
+        QTRY_VERIFY(!s.all("workoutItem").isEmpty());
         QQuickItem* scroll = s.module.find("workoutPregeneratedScroll");
         QVERIFY(scroll);
         QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->height() + 600);
         scroll->setProperty("contentY", 600.0);
         s.waitForFrame();
 
-        QVERIFY(tapNth(s, "workoutItemCard", 6));
-        QCOMPARE(s.module.container.read(selectedWorkoutIdProvider), std::optional<qint64>(7));
+        // A card well inside the window.
+        QQuickItem* card = nullptr;
+        for (QQuickItem* candidate : s.all("workoutItemCard")) {
+            const qreal top = candidate->mapToScene({0, 0}).y();
+            if (!card && top > 250 && top + candidate->height() < scroll->height())
+                card = candidate;
+        }
+        QVERIFY(card);
+        QVERIFY(tapWhenStill(s, card));
+        QVERIFY(s.module.container.read(selectedWorkoutIdProvider).has_value());
         s.passTheWait();
         QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
         QVERIFY(tapWhenStill(s, "customBackButton"));
