@@ -57,9 +57,21 @@ private slots:
                        demo.baseUrl()));
         QVERIFY(tapWhenStill(s, "dashboardCard-minis"));
         QTRY_VERIFY(!s.all("workoutRecommendedItem").isEmpty());
+        // The rows are made as they scroll into view: the names as a user scrolling down sees them.
+        QQuickItem* list = s.module.find("workoutPregeneratedScroll");
+        QVERIFY(list);
         QStringList names;
-        for (QQuickItem* name : s.all("workoutCategoryName"))
-            names << name->property("text").toString();
+        for (qreal y = 0; y < 20 * list->height(); y += list->height() / 2) {
+            for (QQuickItem* name : s.all("workoutCategoryName"))
+                if (!names.contains(name->property("text").toString()))
+                    names << name->property("text").toString();
+            if (y > list->property("contentHeight").toReal())
+                break;
+            list->setProperty("contentY", y);
+            s.waitForFrame();
+        }
+        list->setProperty("contentY", 0.0);
+        s.waitForFrame();
         QCOMPARE(names, (QStringList{"Quick Sessions", "Mobility", "No Equipment", "Strength"}));
 
         const QString picked = s.textOf("workoutRecommendedName");
