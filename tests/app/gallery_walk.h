@@ -31,18 +31,15 @@ inline void galleryShotRows() {
         QTest::newRow(qPrintable(shot.file)) << shot.file;
 }
 
-// What the walk found on the shot of the current row; an empty record when it was not walked.
-template <typename Findings> const Findings& findingsOfRow(const QHash<QString, Findings>& all) {
+// Fails the current row when its shot was not walked or the walk found anything of that kind
+// on it: findings holds, per shot, whether it was inspected and the lists of what was found.
+template <typename Findings>
+void verifyNothingFound(const QHash<QString, Findings>& findings, QStringList Findings::*kind) {
     QFETCH(QString, shot);
-    static const Findings none;
-    auto found = all.constFind(shot);
-    return found == all.cend() ? none : *found;
-}
-
-// Fails the current row when its shot was not walked or the walk found anything on it.
-inline void verifyNothingFound(bool inspected, const QStringList& findings) {
-    QVERIFY(inspected);
-    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    const auto found = findings.constFind(shot);
+    QVERIFY2(found != findings.cend() && found->inspected, "the shot was not walked");
+    const QStringList& list = (*found).*kind;
+    QVERIFY2(list.isEmpty(), qPrintable(list.join(QLatin1Char('\n'))));
 }
 
 } // namespace mh::test

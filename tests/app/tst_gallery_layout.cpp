@@ -206,13 +206,11 @@ void GalleryLayoutTest::initTestCase() {
 }
 
 void GalleryLayoutTest::noControlLiesOutsideTheWindow() {
-    const Findings& found = findingsOfRow(m_findings);
-    verifyNothingFound(found.inspected, found.outside);
+    verifyNothingFound(m_findings, &Findings::outside);
 }
 
 void GalleryLayoutTest::noTwoTextsOverlap() {
-    const Findings& found = findingsOfRow(m_findings);
-    verifyNothingFound(found.inspected, found.overlapping);
+    verifyNothingFound(m_findings, &Findings::overlapping);
 }
 
 QTEST_MAIN(GalleryLayoutTest)

@@ -257,13 +257,11 @@ void GalleryReachTest::initTestCase() {
 }
 
 void GalleryReachTest::everyInteractiveElementIsNamed() {
-    const Findings& found = findingsOfRow(m_findings);
-    verifyNothingFound(found.inspected, found.unnamed);
+    verifyNothingFound(m_findings, &Findings::unnamed);
 }
 
 void GalleryReachTest::everyShownTextIsTranslated() {
-    const Findings& found = findingsOfRow(m_findings);
-    verifyNothingFound(found.inspected, found.untranslated);
+    verifyNothingFound(m_findings, &Findings::untranslated);
 }
 
 QTEST_MAIN(GalleryReachTest)
