@@ -26,3 +26,7 @@ set(QT_HOST_PATH_CMAKE_DIR "/usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cm
 
 # ctest starts the tests through qemu-user with the root's dynamic loader and libraries.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L "${MH_SYSROOT}")
+
+# Qt finds its code generators on the host by itself, but the translation tools' package would be
+# the root's, whose programs are arm64 ones.
+set(Qt6LinguistTools_DIR "${QT_HOST_PATH_CMAKE_DIR}/Qt6LinguistTools" CACHE PATH "")
