@@ -198,6 +198,27 @@ inline bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
     return index < items.size() && tapWhenStill(s, items[index]);
 }
 
+// The row of the assessments list with that title.
+inline QQuickItem* assessmentRow(ScreensFixture& s, const QString& title) {
+    for (QQuickItem* item : s.all("assessmentListItem"))
+        if (item->property("title").toString() == title)
+            return item;
+    return nullptr;
+}
+
+// Scrolls the assessments list until the item is in view, as a finger would.
+inline QQuickItem* scrolledTo(ScreensFixture& s, QQuickItem* item) {
+    auto* scroll = s.module.find("assessmentsScroll");
+    auto* content = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!item || !content)
+        return nullptr;
+    const double top = item->mapToItem(content, QPointF(0, 0)).y();
+    const double most = content->height() - scroll->height();
+    scroll->setProperty("contentY", qBound(0.0, top - 100, qMax(0.0, most)));
+    s.waitForFrame();
+    return item;
+}
+
 // Presses the slider at the fraction of its track and drags a little, as a finger would.
 inline void dragSliderTo(ScreensFixture& s, QQuickItem* slider, double fraction) {
     const double left = slider->property("leftPadding").toDouble() + 20;

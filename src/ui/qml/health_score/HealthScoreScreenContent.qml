@@ -253,7 +253,8 @@ StackScaffold {
                         required property int index
 
                         objectName: "bodyFlagCard"
-                        width: parent.width
+                        // The Repeater makes a card before it gives it its parent.
+                        width: parent ? parent.width : 0
                         label: modelData.label
                         statusColor: modelData.statusColor
                         color: index % 2 === 0 ? Theme.tavoBeige : "white"
