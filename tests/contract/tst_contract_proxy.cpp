@@ -6,16 +6,6 @@
 using namespace mh;
 using namespace mh::test;
 
-namespace {
-
-// Taps the index-th of the items of that name once they show.
-bool choose(ScreensFixture& s, const QString& objectName, int index) {
-    return QTest::qWaitFor([&] { return s.all(objectName).size() > index; }) &&
-           tapNth(s, objectName, index);
-}
-
-} // namespace
-
 // The module's main journeys over the demo backend, through a proxy that checks every request
 // and every reply against the contract: one violation ends its request with an error status,
 // which also stops the journey that made it.
@@ -43,25 +33,14 @@ private slots:
         QVERIFY(open(s, R"("startingPage":"assessments")"));
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("0/9 complete"));
         QVERIFY(tapWhenStill(s, assessmentRow(s, "Deep Squat")));
-        QVERIFY(choose(s, "multipleChoice", 0));
+        QVERIFY(tapNthWhenShown(s, "multipleChoice", 0));
         QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
         QTRY_VERIFY(s.shows("completeDialogTitle"));
         QVERIFY(tapWhenStill(s, "nextAssessmentButton"));
         QVERIFY(tapWhenStill(s, "customBackButton"));
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("1/9 complete"));
 
-        QVERIFY(tapWhenStill(s, scrolledTo(s, assessmentRow(s, "Hip & Knee Mobility"))));
-        // A discrete slider, a multiple choice and a drop-down.
-        QTRY_VERIFY(s.shows("discreteSlider"));
-        QVERIFY(QMetaObject::invokeMethod(s.module.find("discreteSlider"), "dragging",
-                                          Q_ARG(double, 1.0)));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 2/3"));
-        QVERIFY(choose(s, "multipleChoice", 0));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 3/3"));
-        QVERIFY(choose(s, "panelHeader", 0));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QVERIFY(answerTheDemoSeries(s));
         QTRY_VERIFY(s.shows("seeAllAssessmentsButton"));
         QCOMPARE(s.usage().assessmentsSubmitted, 2);
     }
@@ -88,7 +67,7 @@ private slots:
         ScreensFixture s;
         QVERIFY(open(s, R"("startingPage":"relief","reliefId":1)"));
         QVERIFY(tapWhenStill(s, "reliefGetStarted"));
-        QVERIFY(choose(s, "multipleChoice", 3));
+        QVERIFY(tapNthWhenShown(s, "multipleChoice", 3));
         QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
         QTRY_VERIFY(!s.textOf("prescriptionName").isEmpty());
     }

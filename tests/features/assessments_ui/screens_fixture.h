@@ -219,6 +219,31 @@ inline QQuickItem* scrolledTo(ScreensFixture& s, QQuickItem* item) {
     return item;
 }
 
+// Taps the index-th of the items of that name once they show.
+inline bool tapNthWhenShown(ScreensFixture& s, const QString& objectName, int index) {
+    return QTest::qWaitFor([&] { return s.all(objectName).size() > index; }) &&
+           tapNth(s, objectName, index);
+}
+
+// From the demo's assessments list, answers its series "Hip & Knee Mobility": a discrete slider,
+// a multiple choice and a drop-down, each with a low value, and confirms it.
+inline bool answerTheDemoSeries(ScreensFixture& s) {
+    const auto question = [&](int n) {
+        const QString header = QStringLiteral("QUESTION %1/3").arg(n);
+        return QTest::qWaitFor([&] { return s.textOf("seriesQuestionHeader") == header; });
+    };
+    if (!tapWhenStill(s, scrolledTo(s, assessmentRow(s, "Hip & Knee Mobility"))) || !question(1) ||
+        !QTest::qWaitFor([&] { return s.shows("discreteSlider"); }) ||
+        !QMetaObject::invokeMethod(s.module.find("discreteSlider"), "dragging",
+                                   Q_ARG(double, 2.0)) ||
+        !tapWhenStill(s, "assessmentConfirmButton") || !question(2) ||
+        !tapNthWhenShown(s, "multipleChoice", 0) || !tapWhenStill(s, "assessmentConfirmButton") ||
+        !question(3) || !tapNthWhenShown(s, "panelHeader", 0))
+        return false;
+    return QTest::qWaitFor([&] { return s.textOf("assessmentConfirmButton") == "Complete"; }) &&
+           tapWhenStill(s, "assessmentConfirmButton");
+}
+
 // Presses the slider at the fraction of its track and drags a little, as a finger would.
 inline void dragSliderTo(ScreensFixture& s, QQuickItem* slider, double fraction) {
     const double left = slider->property("leftPadding").toDouble() + 20;

@@ -35,19 +35,7 @@ private slots:
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("1/9 complete"));
 
         // The series: three questions of three kinds.
-        QVERIFY(tapWhenStill(s, scrolledTo(s, assessmentRow(s, "Hip & Knee Mobility"))));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 1/3"));
-        QTRY_VERIFY(s.shows("discreteSlider"));
-        QQuickItem* slider = s.module.find("discreteSlider");
-        QVERIFY(QMetaObject::invokeMethod(slider, "dragging", Q_ARG(double, 2.0)));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 2/3"));
-        QVERIFY(tapNth(s, "multipleChoice", 0));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 3/3"));
-        QVERIFY(tapNth(s, "panelHeader", 0));
-        QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Complete"));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QVERIFY(answerTheDemoSeries(s));
         QTRY_COMPARE(s.textOf("completeDialogName"), QStringLiteral("HIP & KNEE MOBILITY"));
         QVERIFY(tapWhenStill(s, "seeAllAssessmentsButton"));
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("2/9 complete"));
