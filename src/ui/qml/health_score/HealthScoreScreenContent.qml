@@ -253,7 +253,7 @@ StackScaffold {
                         required property int index
 
                         objectName: "bodyFlagCard"
-                        // The Repeater makes a card before it gives it its parent.
+                        // A card is without a parent while the Repeater makes or drops it.
                         width: parent ? parent.width : 0
                         label: modelData.label
                         statusColor: modelData.statusColor
