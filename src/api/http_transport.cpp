@@ -70,7 +70,7 @@ namespace transport_detail {
 class BodyBuffer {
 public:
     void take(QNetworkReply& reply) {
-        if (m_tooLarge)
+        if (m_tooLarge || !reply.isOpen()) // closed: aborted, nothing more to read
             return;
         const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
         if ((announced.isValid() && announced.toLongLong() > HttpTransport::maxBodyBytes) ||

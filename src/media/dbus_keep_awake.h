@@ -8,9 +8,10 @@
 
 namespace mh {
 
-// The Linux desktop's screen saver, asked over D-Bus (org.freedesktop.ScreenSaver). Calls are
-// asynchronous, so a slow or missing service never holds up the screen; without the service it
-// does nothing.
+// The Linux desktop's or phone shell's screen saver, asked over D-Bus: org.freedesktop.ScreenSaver
+// where there is one, else the GNOME session manager's idle inhibition (the one phone shells
+// built on GNOME offer). Calls are asynchronous, so a slow or missing service never holds up the
+// screen; without either service it does nothing.
 class DBusKeepAwake final : public KeepAwake {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
                            QObject* parent = nullptr);
     ~DBusKeepAwake() override;
 
-    // The screen saver's cookie while it is inhibited.
+    // The cookie of the service that inhibits the screen saver, while it does.
     std::optional<uint> cookie() const { return m_cookie; }
 
 signals:
@@ -30,10 +31,12 @@ protected:
     void uninhibit() override;
 
 private:
-    void sendUninhibit(uint cookie);
+    void ask(int service);
+    void sendUninhibit(int service, uint cookie);
 
     QDBusConnection m_bus;
     std::optional<uint> m_cookie;
+    int m_service = 0;     // which one gave the cookie
     bool m_asking = false; // an Inhibit call is on its way
 };
 

@@ -105,10 +105,13 @@ private slots:
         awaitTask(client.get("/old/score", {}));
         awaitTask(api.get("/old/score"));
 
-        const QList<ReceivedRequest> requests = backend.requests();
-        QCOMPARE(requests.size(), 4);
-        QCOMPARE(requests[1].header("authorization"), "Apikey key-2");
-        QCOMPARE(requests[3].header("authorization"), "Apikey key-1");
+        // The network layer may send a request again on a connection the server just closed.
+        QList<QByteArray> keysAtTheTarget;
+        for (const ReceivedRequest& request : backend.requests())
+            if (request.path == "/api/v1/movement_health/score" &&
+                !keysAtTheTarget.contains(request.header("authorization")))
+                keysAtTheTarget << request.header("authorization");
+        QCOMPARE(keysAtTheTarget, (QList<QByteArray>{"Apikey key-2", "Apikey key-1"}));
     }
 
     void statusesOutside2xxRaiseHttpError_data() {

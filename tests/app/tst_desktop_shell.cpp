@@ -26,6 +26,16 @@ private slots:
         const QColor header = picture.pixelColor(picture.width() / 4, 4);
         QVERIFY2(header.blue() > header.red() + 40, qPrintable(header.name()));
     }
+
+    // A phone held upright: the window is taller than wide and tells the platform so.
+    void theWindowIsPortrait() {
+        DesktopShell shell;
+        QVERIFY(shell.show());
+        QQuickWindow* window = shell.window();
+        QVERIFY(window);
+        QCOMPARE(window->contentOrientation(), Qt::PortraitOrientation);
+        QVERIFY(window->height() > window->width());
+    }
 };
 
 QTEST_MAIN(TestDesktopShell)

@@ -120,7 +120,7 @@ bool ModuleFixture::tap(const QString& objectName) {
 void ModuleFixture::tap(QQuickItem* item) {
     const QPoint centre =
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+    tapAt(m_window, centre, pointer);
     QCoreApplication::processEvents();
 }
 

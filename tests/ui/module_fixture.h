@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/callback_result_channel.h"
+#include "pointer_taps.h"
 #include "state/state.h"
 #include "ui/bridge/module_runtime.h"
 
@@ -36,6 +37,8 @@ public:
     QQuickItem* find(const QString& objectName) const;
     // The visible items with that objectName, in scene order.
     QList<QQuickItem*> findAll(const QString& objectName) const;
+    // What tap() taps with.
+    Pointer pointer = Pointer::Mouse;
     // Taps the centre of the item with that objectName; fails the test when it is not there.
     bool tap(const QString& objectName);
     void tap(QQuickItem* item);

@@ -48,16 +48,23 @@ private slots:
     void backOnTheOnlyPageLeavesElseGoesBack_data() {
         QTest::addColumn<QByteArray>("element");
         QTest::addColumn<QString>("button");
-        QTest::newRow("back button")
-            << QByteArray("CustomBackButton { objectName: \"back\" }") << "back";
-        QTest::newRow("error screen")
-            << QByteArray("ErrorScreen { anchors.fill: parent }") << "errorScreenGoBack";
+        QTest::addColumn<Pointer>("pointer");
+        for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+            const char* by = pointer == Pointer::Mouse ? "" : ", touch";
+            QTest::addRow("back button%s", by)
+                << QByteArray("CustomBackButton { objectName: \"back\" }") << "back" << pointer;
+            QTest::addRow("error screen%s", by)
+                << QByteArray("ErrorScreen { anchors.fill: parent }") << "errorScreenGoBack"
+                << pointer;
+        }
     }
 
     void backOnTheOnlyPageLeavesElseGoesBack() {
         QFETCH(QByteArray, element);
         QFETCH(QString, button);
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
+        m.pointer = pointer;
         QQuickItem* stack = m.show(stackWith(element));
         QVERIFY(stack);
         m.container.notifier(usageDataManagerProvider).incrementAssessmentsStarted();
@@ -127,7 +134,9 @@ Item {
         QCOMPARE(page->property("results").toList(), QVariantList{});
     }
 
+    void dialogIgnoresATapOutside_data() { addPointerRows(); }
     void dialogIgnoresATapOutside() {
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
         QQuickItem* page = m.show(R"(
 Item {
@@ -137,7 +146,7 @@ Item {
         QVERIFY(page);
         QMetaObject::invokeMethod(page, "open");
         QTRY_VERIFY(m.showsText("Inside"));
-        QTest::mouseClick(m.window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        tapAt(m.window(), QPoint(5, 5), pointer);
         QTest::qWait(50);
         QVERIFY(m.showsText("Inside"));
     }

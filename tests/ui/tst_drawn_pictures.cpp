@@ -62,15 +62,19 @@ private slots:
     void shadowIdsOutOfShapeOrRangeGiveNoPicture_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("card") << "45/45/10/12/3.9000/29000000" << QSize(69, 69);
-        QTest::newRow("opaque colour") << "10/4/0/2/0.9/000000" << QSize(14, 8);
-        QTest::newRow("too few parts") << "45/45/10/12/29000000" << QSize();
-        QTest::newRow("not a number") << "45/x/10/12/3.9/29000000" << QSize();
-        QTest::newRow("empty shape") << "0/45/10/12/3.9/29000000" << QSize();
-        QTest::newRow("huge shape") << "100000/45/10/12/3.9/29000000" << QSize();
-        QTest::newRow("huge kernel") << "45/45/10/5000/3.9/29000000" << QSize();
-        QTest::newRow("no deviation") << "45/45/10/12/0/29000000" << QSize();
-        QTest::newRow("not a colour") << "45/45/10/12/3.9/nocolour" << QSize();
+        QTest::newRow("card") << "45/45/10/12/3.9000/29000000/1" << QSize(69, 69);
+        QTest::newRow("card at 3 pixels a point")
+            << "45/45/10/12/3.9000/29000000/3" << QSize(207, 207);
+        QTest::newRow("opaque colour") << "10/4/0/2/0.9/000000/1" << QSize(14, 8);
+        QTest::newRow("too few parts") << "45/45/10/12/29000000/1" << QSize();
+        QTest::newRow("not a number") << "45/x/10/12/3.9/29000000/1" << QSize();
+        QTest::newRow("empty shape") << "0/45/10/12/3.9/29000000/1" << QSize();
+        QTest::newRow("huge shape") << "100000/45/10/12/3.9/29000000/1" << QSize();
+        QTest::newRow("huge kernel") << "45/45/10/5000/3.9/29000000/1" << QSize();
+        QTest::newRow("no deviation") << "45/45/10/12/0/29000000/1" << QSize();
+        QTest::newRow("not a colour") << "45/45/10/12/3.9/nocolour/1" << QSize();
+        QTest::newRow("no scale") << "45/45/10/12/3.9/29000000/0" << QSize();
+        QTest::newRow("huge scale") << "45/45/10/12/3.9/29000000/40" << QSize();
     }
 
     void shadowIdsOutOfShapeOrRangeGiveNoPicture() {

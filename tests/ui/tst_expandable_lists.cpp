@@ -175,8 +175,11 @@ private slots:
         QCOMPARE(state.openOrder(), QList<int>{3});
     }
 
+    void panelListInAWindow_data() { addPointerRows(); }
     void panelListInAWindow() {
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
+        m.pointer = pointer;
         QQuickItem* root = m.show(kPanels);
         QVERIFY(root);
         const auto calls = [&] { return root->property("calls").toStringList(); };
@@ -198,15 +201,17 @@ private slots:
         // A header that does not take taps leaves its icon as the control.
         const int before = calls().size();
         QQuickItem* header = child(m, "panel2", "panelHeader");
-        QTest::mouseClick(m.window(), Qt::LeftButton, Qt::NoModifier,
-                          header->mapToScene(QPointF(20, header->height() / 2)).toPoint());
+        tapAt(m.window(), header->mapToScene(QPointF(20, header->height() / 2)).toPoint(), pointer);
         QCOMPARE(calls().size(), before);
         m.tap(child(m, "panel2", "panelExpandIcon"));
         QCOMPARE(calls().last(), QStringLiteral("2:true"));
     }
 
+    void tileListInAWindowKeepsOneOpen_data() { addPointerRows(); }
     void tileListInAWindowKeepsOneOpen() {
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
+        m.pointer = pointer;
         QQuickItem* list = m.show(kTiles);
         QVERIFY(list);
         m.tap(child(m, "tile0", "expandedTileHeader"));
@@ -219,8 +224,11 @@ private slots:
         QVERIFY(!expanded(m, "tile1"));
     }
 
+    void disabledTileNeitherOpensNorRunsItsAction_data() { addPointerRows(); }
     void disabledTileNeitherOpensNorRunsItsAction() {
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
+        m.pointer = pointer;
         QQuickItem* list = m.show(kTiles);
         QVERIFY(list);
         m.tap(child(m, "tile2", "expandedTileHeader"));

@@ -53,16 +53,22 @@ private slots:
     void closeButtonsSendTheCountersAndLeave_data() {
         QTest::addColumn<QString>("startingPage");
         QTest::addColumn<QString>("button");
-        QTest::newRow("directory") << "directory"
-                                   << "closeSdkButton";
-        QTest::newRow("dashboard") << "movement-health-dashboard"
-                                   << "dashboardCloseButton";
+        QTest::addColumn<Pointer>("pointer");
+        for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+            const char* by = pointer == Pointer::Mouse ? "" : ", touch";
+            QTest::addRow("directory%s", by) << "directory"
+                                             << "closeSdkButton" << pointer;
+            QTest::addRow("dashboard%s", by) << "movement-health-dashboard"
+                                             << "dashboardCloseButton" << pointer;
+        }
     }
 
     void closeButtonsSendTheCountersAndLeave() {
         QFETCH(QString, startingPage);
         QFETCH(QString, button);
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
+        m.pointer = pointer;
         QVERIFY(m.openApp());
         m.getResult(QStringLiteral(R"({"startingPage":"%1"})").arg(startingPage));
         QTRY_COMPARE(topRoute(m), startingPage);
@@ -83,16 +89,22 @@ private slots:
     void directoryCardsOpenTheirPages_data() {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("route");
-        QTest::newRow("assessments") << "directoryAssessmentsCard"
-                                     << "assessments";
-        QTest::newRow("prescriptions") << "directoryPrescriptionsCard"
-                                       << "prescriptions";
+        QTest::addColumn<Pointer>("pointer");
+        for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+            const char* by = pointer == Pointer::Mouse ? "" : ", touch";
+            QTest::addRow("assessments%s", by) << "directoryAssessmentsCard"
+                                               << "assessments" << pointer;
+            QTest::addRow("prescriptions%s", by) << "directoryPrescriptionsCard"
+                                                 << "prescriptions" << pointer;
+        }
     }
 
     void directoryCardsOpenTheirPages() {
         QFETCH(QString, card);
         QFETCH(QString, route);
+        QFETCH(Pointer, pointer);
         ModuleFixture m;
+        m.pointer = pointer;
         QVERIFY(m.openApp());
         QVERIFY(m.tap(card));
         QTRY_COMPARE(topRoute(m), route);

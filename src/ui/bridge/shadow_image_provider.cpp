@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 constexpr int kMaxKernel = 256;
+constexpr qreal kMaxScale = 4; // device pixels per point
 
 // One pass of the separable blur over rows (step 1) or columns (step width). As the effects do,
 // each pass lifts its result by 1 / 0.98 and clamps it.
@@ -87,21 +88,25 @@ QImage renderShadow(QSize shape, qreal cornerRadius, int kernelRadius, qreal dev
 
 QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
     const QStringList parts = id.split(QLatin1Char('/'));
-    if (parts.size() != 6)
+    if (parts.size() != 7)
         return {};
-    bool ok[5] = {};
+    bool ok[6] = {};
     const int width = parts[0].toInt(&ok[0]);
     const int height = parts[1].toInt(&ok[1]);
     const qreal cornerRadius = parts[2].toDouble(&ok[2]);
     const int kernel = parts[3].toInt(&ok[3]);
     const qreal deviation = parts[4].toDouble(&ok[4]);
     const QColor color = QColor::fromString(QLatin1Char('#') + parts[5]);
+    const qreal scale = parts[6].toDouble(&ok[5]);
     const bool inRange = width > 0 && width <= kMaxSide && height > 0 && height <= kMaxSide &&
                          cornerRadius >= 0 && kernel >= 0 && kernel <= kMaxKernel &&
-                         deviation > 0 && color.isValid();
+                         deviation > 0 && color.isValid() && scale > 0 && scale <= kMaxScale;
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || !inRange)
         return {};
-    QImage shadow = renderShadow({width, height}, cornerRadius, kernel, deviation, color);
+    // Drawn at the screen's pixels: scaled up afterwards, the blur would be blurred once more.
+    const auto scaled = [scale](qreal value) { return int(std::lround(value * scale)); };
+    QImage shadow = renderShadow({scaled(width), scaled(height)}, cornerRadius * scale,
+                                 scaled(kernel), deviation * scale, color);
     if (size)
         *size = shadow.size();
     return shadow;

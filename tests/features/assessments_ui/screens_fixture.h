@@ -198,6 +198,52 @@ inline bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
     return index < items.size() && tapWhenStill(s, items[index]);
 }
 
+// The row of the assessments list with that title.
+inline QQuickItem* assessmentRow(ScreensFixture& s, const QString& title) {
+    for (QQuickItem* item : s.all("assessmentListItem"))
+        if (item->property("title").toString() == title)
+            return item;
+    return nullptr;
+}
+
+// Scrolls the assessments list until the item is in view, as a finger would.
+inline QQuickItem* scrolledTo(ScreensFixture& s, QQuickItem* item) {
+    auto* scroll = s.module.find("assessmentsScroll");
+    auto* content = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!item || !content)
+        return nullptr;
+    const double top = item->mapToItem(content, QPointF(0, 0)).y();
+    const double most = content->height() - scroll->height();
+    scroll->setProperty("contentY", qBound(0.0, top - 100, qMax(0.0, most)));
+    s.waitForFrame();
+    return item;
+}
+
+// Taps the index-th of the items of that name once they show.
+inline bool tapNthWhenShown(ScreensFixture& s, const QString& objectName, int index) {
+    return QTest::qWaitFor([&] { return s.all(objectName).size() > index; }) &&
+           tapNth(s, objectName, index);
+}
+
+// From the demo's assessments list, answers its series "Hip & Knee Mobility": a discrete slider,
+// a multiple choice and a drop-down, each with a low value, and confirms it.
+inline bool answerTheDemoSeries(ScreensFixture& s) {
+    const auto question = [&](int n) {
+        const QString header = QStringLiteral("QUESTION %1/3").arg(n);
+        return QTest::qWaitFor([&] { return s.textOf("seriesQuestionHeader") == header; });
+    };
+    if (!tapWhenStill(s, scrolledTo(s, assessmentRow(s, "Hip & Knee Mobility"))) || !question(1) ||
+        !QTest::qWaitFor([&] { return s.shows("discreteSlider"); }) ||
+        !QMetaObject::invokeMethod(s.module.find("discreteSlider"), "dragging",
+                                   Q_ARG(double, 2.0)) ||
+        !tapWhenStill(s, "assessmentConfirmButton") || !question(2) ||
+        !tapNthWhenShown(s, "multipleChoice", 0) || !tapWhenStill(s, "assessmentConfirmButton") ||
+        !question(3) || !tapNthWhenShown(s, "panelHeader", 0))
+        return false;
+    return QTest::qWaitFor([&] { return s.textOf("assessmentConfirmButton") == "Complete"; }) &&
+           tapWhenStill(s, "assessmentConfirmButton");
+}
+
 // Presses the slider at the fraction of its track and drags a little, as a finger would.
 inline void dragSliderTo(ScreensFixture& s, QQuickItem* slider, double fraction) {
     const double left = slider->property("leftPadding").toDouble() + 20;

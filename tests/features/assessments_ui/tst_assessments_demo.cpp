@@ -5,31 +5,6 @@
 using namespace mh;
 using namespace mh::test;
 
-namespace {
-
-// The row of the list with that title.
-QQuickItem* row(ScreensFixture& s, const QString& title) {
-    for (QQuickItem* item : s.all("assessmentListItem"))
-        if (item->property("title").toString() == title)
-            return item;
-    return nullptr;
-}
-
-// Scrolls the list until the item is in view, as a finger would.
-QQuickItem* scrolledTo(ScreensFixture& s, QQuickItem* item) {
-    auto* scroll = s.module.find("assessmentsScroll");
-    auto* content = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (!item || !content)
-        return nullptr;
-    const double top = item->mapToItem(content, QPointF(0, 0)).y();
-    const double most = content->height() - scroll->height();
-    scroll->setProperty("contentY", qBound(0.0, top - 100, qMax(0.0, most)));
-    s.waitForFrame();
-    return item;
-}
-
-} // namespace
-
 // The screens over the demo backend and its seed content, as a user of the demo takes them.
 class TestAssessmentsDemo : public QObject {
     Q_OBJECT
@@ -43,7 +18,7 @@ private slots:
         QCOMPARE(s.usage().assessmentsStarted, 0);
 
         // Shoulder Flexion: a drop-down on both sides.
-        QVERIFY(tapWhenStill(s, row(s, "Shoulder Flexion")));
+        QVERIFY(tapWhenStill(s, assessmentRow(s, "Shoulder Flexion")));
         QTRY_VERIFY(s.shows("dropDownValues"));
         QVERIFY(tapNth(s, "panelHeader", 1));
         QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
@@ -60,19 +35,7 @@ private slots:
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("1/9 complete"));
 
         // The series: three questions of three kinds.
-        QVERIFY(tapWhenStill(s, scrolledTo(s, row(s, "Hip & Knee Mobility"))));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 1/3"));
-        QTRY_VERIFY(s.shows("discreteSlider"));
-        QQuickItem* slider = s.module.find("discreteSlider");
-        QVERIFY(QMetaObject::invokeMethod(slider, "dragging", Q_ARG(double, 2.0)));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 2/3"));
-        QVERIFY(tapNth(s, "multipleChoice", 0));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
-        QTRY_COMPARE(s.textOf("seriesQuestionHeader"), QStringLiteral("QUESTION 3/3"));
-        QVERIFY(tapNth(s, "panelHeader", 0));
-        QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Complete"));
-        QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
+        QVERIFY(answerTheDemoSeries(s));
         QTRY_COMPARE(s.textOf("completeDialogName"), QStringLiteral("HIP & KNEE MOBILITY"));
         QVERIFY(tapWhenStill(s, "seeAllAssessmentsButton"));
         QTRY_COMPARE(s.textOf("assessmentCounter"), QStringLiteral("2/9 complete"));

@@ -163,13 +163,9 @@ private slots:
 
     // The list scrolled so that a row lies under the back button: the tap goes back and
     // reaches nothing else, so no assessment opens and no start is counted.
-    void backOverTheScrolledListTakesTheTapAlone_data() {
-        QTest::addColumn<bool>("touch");
-        QTest::newRow("mouse") << false;
-        QTest::newRow("touch") << true;
-    }
+    void backOverTheScrolledListTakesTheTapAlone_data() { addPointerRows(); }
     void backOverTheScrolledListTakesTheTapAlone() {
-        QFETCH(bool, touch);
+        QFETCH(Pointer, pointer);
         ScreensFixture s;
         Json assessments = Json::array();
         for (int id = 12; id < 20; ++id)
@@ -184,13 +180,7 @@ private slots:
         const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
         QVERIFY(scrollRowUnder(s, centre));
 
-        if (touch) {
-            static QPointingDevice* const finger = QTest::createTouchDevice();
-            QTest::touchEvent(s.module.window(), finger).press(0, centre.toPoint());
-            QTest::touchEvent(s.module.window(), finger).release(0, centre.toPoint());
-        } else {
-            s.module.tap(button);
-        }
+        tapAt(s.module.window(), centre.toPoint(), pointer);
         QTRY_COMPARE(s.topRoute(), QStringLiteral("directory"));
         QTRY_VERIFY(!s.stackBusy());
         settle();

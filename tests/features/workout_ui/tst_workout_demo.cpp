@@ -57,22 +57,21 @@ private slots:
                        demo.baseUrl()));
         QVERIFY(tapWhenStill(s, "dashboardCard-minis"));
         QTRY_VERIFY(!s.all("workoutRecommendedItem").isEmpty());
-        // The rows are made as they scroll into view: the names as a user scrolling down sees them.
-        QQuickItem* list = s.module.find("workoutPregeneratedScroll");
-        QVERIFY(list);
+        // The rows are made as they scroll into view: read them on the way down.
         QStringList names;
-        for (qreal y = 0; y < 20 * list->height(); y += list->height() / 2) {
+        QQuickItem* list = s.module.find("workoutPregeneratedScroll");
+        for (int screens = 0; screens < 20; ++screens) {
             for (QQuickItem* name : s.all("workoutCategoryName"))
                 if (!names.contains(name->property("text").toString()))
                     names << name->property("text").toString();
-            if (y > list->property("contentHeight").toReal())
+            if (list->property("atYEnd").toBool())
                 break;
-            list->setProperty("contentY", y);
+            list->setProperty("contentY", list->property("contentY").toReal() + list->height() / 2);
             s.waitForFrame();
         }
-        list->setProperty("contentY", 0.0);
-        s.waitForFrame();
         QCOMPARE(names, (QStringList{"Quick Sessions", "Mobility", "No Equipment", "Strength"}));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+        s.waitForFrame();
 
         const QString picked = s.textOf("workoutRecommendedName");
         QVERIFY(tapWhenStill(s, "workoutRecommendedItem"));

@@ -12,6 +12,9 @@ Window {
 
     width: 375
     height: 812
+    // The screens are laid out for a phone held upright; a phone that can lock its rotation per
+    // window learns it from this.
+    contentOrientation: Qt.PortraitOrientation
     visible: true
     title: Module.app.title
     color: "white"

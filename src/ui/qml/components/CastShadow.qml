@@ -39,7 +39,7 @@ BorderImage {
     smooth: true
     readonly property string castColor: String(Qt.rgba(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * shapeColor.a)).replace("#", "")
 
-    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + shapeWidth + "/" + shapeHeight + "/" + radius + "/" + kernel + "/" + deviation.toFixed(4) + "/" + castColor : ""
+    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + shapeWidth + "/" + shapeHeight + "/" + radius + "/" + kernel + "/" + deviation.toFixed(4) + "/" + castColor + "/" + Screen.devicePixelRatio : ""
 
     Rectangle {
         x: cast.kernel - Math.round(cast.shadow.x)

@@ -253,7 +253,8 @@ StackScaffold {
                         required property int index
 
                         objectName: "bodyFlagCard"
-                        width: parent.width
+                        // A card is without a parent while the Repeater makes or drops it.
+                        width: parent ? parent.width : 0
                         label: modelData.label
                         statusColor: modelData.statusColor
                         color: index % 2 === 0 ? Theme.tavoBeige : "white"
