@@ -127,7 +127,13 @@ void ModuleFixture::tap(QQuickItem* item) {
 void ModuleFixture::doubleTap(QQuickItem* item) {
     const QPoint centre =
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+    if (pointer == Pointer::Mouse) {
+        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+    } else {
+        tapAt(m_window, centre, pointer);
+        QTest::qWait(50); // well within the platform's double-tap interval
+        tapAt(m_window, centre, pointer);
+    }
     QCoreApplication::processEvents();
 }
 

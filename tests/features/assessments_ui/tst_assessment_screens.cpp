@@ -32,8 +32,11 @@ class TestAssessmentScreens : public QObject {
 private slots:
     // From the list into a two-sided drop-down assessment, both sides, the "Complete" dialog,
     // on to the next assessment, back to the list and out of the module.
+    void twoSidedAssessmentFromTheListToTheNext_data() { addPointerRows(); }
     void twoSidedAssessmentFromTheListToTheNext() {
         ScreensFixture s;
+        QFETCH(Pointer, pointer);
+        s.module.pointer = pointer;
         s.serveList(Json::array({s.assessment(12, {{"is_bilateral", true},
                                                    {"assessment_question", kLeftRightQuestion}}),
                                  s.assessment(13)}),

@@ -8,6 +8,9 @@
 #include "features/prescriptions/prescription_audio_settings_controller.h"
 #include "media/playback_providers.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 using namespace mh;
 using namespace mh::test;
 
@@ -166,8 +169,11 @@ private slots:
 
     // The preview's back arrow leaves the user on the finished exercise; its next arrow does
     // not wait for the count-down.
+    void thePreviewsArrows_data() { addPointerRows(); }
     void thePreviewsArrows() {
         PrescriptionScreens p;
+        QFETCH(Pointer, pointer);
+        p.s.module.pointer = pointer;
         p.serve({{11, 12}});
         QVERIFY(p.open());
         QVERIFY(p.listShown(2));
@@ -183,6 +189,10 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(p.pageExerciseId(), 11);
 
+        // A finger's second tap on a button within the double-tap interval is the second half of
+        // a double tap, which a button without a double-tap action ignores; a mouse click in a
+        // test carries a time stamp of its own, past that interval.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         QVERIFY(tapWhenStill(p.s, "nextButton"));
         QTRY_VERIFY(p.s.opened("prescriptionPreviewDialog"));
         QVERIFY(tapWhenStill(p.s, "previewNextButton"));
@@ -192,8 +202,11 @@ private slots:
 
     // A double tap on the previous button opens the exercise before in place of the page; on
     // the first exercise of the playlist there is none, and it only restarts.
+    void aDoubleTapGoesBackToThePreviousExercise_data() { addPointerRows(); }
     void aDoubleTapGoesBackToThePreviousExercise() {
         PrescriptionScreens p;
+        QFETCH(Pointer, pointer);
+        p.s.module.pointer = pointer;
         p.serve({{11}, {21}});
         QVERIFY(p.open());
         QVERIFY(p.listShown(2));

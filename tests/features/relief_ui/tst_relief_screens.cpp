@@ -123,9 +123,12 @@ class TestReliefScreens : public QObject {
 private slots:
     // Welcome, a one-sided and a two-sided assessment, an exercise played to its end, the
     // confirmation and out of the module: the backend hears of every step and of nothing else.
+    void aProgrammeFromTheWelcomeToTheConfirmation_data() { addPointerRows(); }
     void aProgrammeFromTheWelcomeToTheConfirmation() {
         ReliefScreens r;
         ScreensFixture& s = r.s;
+        QFETCH(Pointer, pointer);
+        s.module.pointer = pointer;
         r.serve({pageAt(1, "Assessment", 12), pageAt(2, "Assessment", 14),
                  pageAt(3, "Prescription", 21), theEnd()},
                 {14});

@@ -28,8 +28,11 @@ private slots:
     // Tiles open in order and one at a time; four answers over all questions (two of them
     // equipment) enable "BUILD SESSION"; the workout is asked for after the wait with the
     // chosen answers and the overview takes the loading page's place; "Get Started" counts.
+    void buildASessionAndGetStarted_data() { addPointerRows(); }
     void buildASessionAndGetStarted() {
         WorkoutScreens s;
+        QFETCH(Pointer, pointer);
+        s.module.pointer = pointer;
         s.backend.setReplySequence(
             "GET", generatePath,
             {envelope(workoutWithBlocks({{3, 2}, {2, 1}},
