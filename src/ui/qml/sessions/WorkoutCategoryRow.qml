@@ -37,7 +37,7 @@ Column {
             required property workoutTemplate modelData
 
             workoutTemplate: modelData
-            onPicked: workoutTemplateId => row.picked(workoutTemplateId)
+            onPicked: workoutTemplateId => row.picked(workoutTemplateId) // qmllint disable unqualified
         }
     }
 }
