@@ -52,12 +52,18 @@ void DownloadProgress::readProgress() {
 }
 
 void DownloadProgress::update(bool active, qint64 received, qint64 total) {
-    if (active == m_active && received == m_received && total == m_total)
-        return;
+    // Pieces arrive far more often than the bar can show them: a screen hears of a new per cent,
+    // not of every piece.
+    const auto percent = [](qint64 part, qint64 whole) {
+        return whole > 0 ? part * 100 / whole : -1;
+    };
+    const bool shownChange = active != m_active || total != m_total ||
+                             percent(received, total) != percent(m_received, m_total);
     m_active = active;
     m_received = received;
     m_total = total;
-    emit progressChanged();
+    if (shownChange)
+        emit progressChanged();
 }
 
 } // namespace mh
