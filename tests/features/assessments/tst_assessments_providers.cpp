@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace mh;
 using namespace mh::test;
 
@@ -19,9 +21,10 @@ void setKeys(Container& container, const QString& baseUrl) {
                            .apiBaseUrl = baseUrl});
 }
 
-// Waits until the holder has left its loading state.
-AsyncValue<Assessment> settled(Container& container, qint64 id) {
-    (void)QTest::qWaitFor([&] { return !container.read(getAssessmentProvider(id)).isLoading(); });
+// Waits until the holder has left its loading state; none when it has not in time.
+std::optional<AsyncValue<Assessment>> settled(Container& container, qint64 id) {
+    if (!QTest::qWaitFor([&] { return !container.read(getAssessmentProvider(id)).isLoading(); }))
+        return std::nullopt;
     return container.read(getAssessmentProvider(id));
 }
 
@@ -44,8 +47,9 @@ private slots:
         auto handle =
             container.listen(getAssessmentProvider(1), [](const AsyncValue<Assessment>&) {});
         const auto value = settled(container, 1);
-        QVERIFY(value.hasError());
-        QVERIFY_THROWS_EXCEPTION(std::exception, value.requireValue());
+        QVERIFY(value);
+        QVERIFY(value->hasError());
+        QVERIFY_THROWS_EXCEPTION(std::exception, value->requireValue());
     }
 
     void assessmentLoadsThroughTheBackend() {
@@ -55,7 +59,9 @@ private slots:
         setKeys(container, backend.baseUrl());
         auto handle =
             container.listen(getAssessmentProvider(4), [](const AsyncValue<Assessment>&) {});
-        QCOMPARE(settled(container, 4).value().id, 4);
+        const auto value = settled(container, 4);
+        QVERIFY(value);
+        QCOMPARE(value->value().id, 4);
         QCOMPARE(backend.requests().constFirst().header("Authorization"), QByteArray("Apikey key"));
     }
 
@@ -93,7 +99,9 @@ private slots:
         container.invalidate(getAssessmentProvider(6));
         QTRY_COMPARE(backend.heldCount(), 2);
         backend.releaseHeld();
-        QCOMPARE(settled(container, 6).value().label, QStringLiteral("new"));
+        const auto value = settled(container, 6);
+        QVERIFY(value);
+        QCOMPARE(value->value().label, QStringLiteral("new"));
         QCOMPARE(seen, QStringList{QStringLiteral("new")});
     }
 };

@@ -19,7 +19,8 @@ QString counters(int started, int submitted) {
 
 // Opens the drop-down panel at index.
 bool pick(ScreensFixture& s, int index) {
-    (void)QTest::qWaitFor([&] { return s.all(QStringLiteral("panelHeader")).size() > index; });
+    if (!QTest::qWaitFor([&] { return s.all(QStringLiteral("panelHeader")).size() > index; }))
+        return false;
     s.waitForFrame();
     const auto headers = s.all(QStringLiteral("panelHeader"));
     return index < headers.size() && tapWhenStill(s, headers[index]);

@@ -6,14 +6,16 @@ using namespace mh::test;
 namespace {
 
 // The platform's back as the desktop shell gets it: the Escape key or the window's close
-// request.
-void back(ScreensFixture& s, bool closeRequest) {
-    (void)QTest::qWaitFor([&] { return !s.stackBusy(); });
+// request. False when the page stack is still moving.
+bool back(ScreensFixture& s, bool closeRequest) {
+    if (!QTest::qWaitFor([&] { return !s.stackBusy(); }))
+        return false;
     s.waitForFrame();
     if (closeRequest)
         s.module.window()->close();
     else
         QTest::keyClick(s.module.window(), Qt::Key_Escape);
+    return true;
 }
 
 void addBackColumns() {
@@ -43,13 +45,13 @@ void serveAssessmentAndSeries(ScreensFixture& s) {
 // The list row of the series, or of the single assessment, once the list shows.
 QQuickItem* row(ScreensFixture& s, bool series) {
     QQuickItem* found = nullptr;
-    (void)QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         for (QQuickItem* item : s.all("assessmentListItem"))
             if (item->property("title").toString().startsWith("Series") == series)
                 found = item;
         return found != nullptr;
     });
-    return found;
+    return shown ? found : nullptr;
 }
 
 // Scrolls the list until a row lies under the scene point; that row, or null.
@@ -85,16 +87,16 @@ private slots:
         QVERIFY(tapWhenStill(s, "assessmentInfoButton"));
         QTRY_VERIFY(s.opened("assessmentInfoSheet"));
 
-        back(s, closeRequest);
+        QVERIFY(back(s, closeRequest));
         QVERIFY(closed(s, "assessmentInfoSheet"));
         settle();
         QCOMPARE(s.topRoute(), QStringLiteral("assessment"));
         QCOMPARE(s.depth(), 2);
 
-        back(s, closeRequest);
+        QVERIFY(back(s, closeRequest));
         QTRY_COMPARE(s.topRoute(), QStringLiteral("assessments"));
         QCOMPARE(s.module.pops, 0);
-        back(s, closeRequest);
+        QVERIFY(back(s, closeRequest));
         QTRY_COMPARE(s.module.pops, 1);
     }
 
@@ -113,13 +115,13 @@ private slots:
         QVERIFY(tapWhenStill(s, "seriesCloseButton"));
         QTRY_VERIFY(s.opened("seriesLeaveDialog"));
 
-        back(s, closeRequest);
+        QVERIFY(back(s, closeRequest));
         QVERIFY(closed(s, "seriesLeaveDialog"));
         settle();
         QCOMPARE(s.topRoute(), QStringLiteral("assessment-series"));
         QVERIFY(s.shows("assessmentConfirmButton"));
 
-        back(s, closeRequest);
+        QVERIFY(back(s, closeRequest));
         QTRY_COMPARE(s.topRoute(), QStringLiteral("assessments"));
         QVERIFY(s.posts().isEmpty());
         QCOMPARE(s.module.pops, 0);
@@ -153,7 +155,7 @@ private slots:
         QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
         QTRY_VERIFY(s.opened(dialog));
 
-        back(s, false);
+        QVERIFY(back(s, false));
         QTRY_COMPARE(s.topRoute(), QStringLiteral("assessments"));
         QVERIFY(closed(s, dialog));
         QCOMPARE(s.depth(), 1);

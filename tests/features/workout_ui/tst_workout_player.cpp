@@ -97,14 +97,15 @@ public:
     std::shared_ptr<FakeVideoPlayer> clipReady(qint64 id) {
         const QUrl file = QUrl::fromLocalFile(cache->filePath(clip(id)));
         std::shared_ptr<FakeVideoPlayer> player;
-        (void)QTest::qWaitFor([&] {
+        const bool made = QTest::qWaitFor([&] {
             for (auto it = players.crbegin(); it != players.crend() && !player; ++it)
                 if (auto p = it->lock(); p && p->source() == file)
                     player = p;
             return player != nullptr;
         });
-        if (player)
-            player->markInitialised(2000);
+        if (!made)
+            return nullptr;
+        player->markInitialised(2000);
         return player;
     }
 
@@ -131,10 +132,13 @@ public:
                                                              : playlists.constLast()->items();
     }
 
-    void escape() {
-        (void)QTest::qWaitFor([&] { return !stackBusy(); });
+    // False when the page stack is still moving.
+    bool escape() {
+        if (!QTest::qWaitFor([&] { return !stackBusy(); }))
+            return false;
         waitForFrame();
         QTest::keyClick(module.window(), Qt::Key_Escape);
+        return true;
     }
 
     QList<QPointer<FakeAudioPlaylistPlayer>> playlists;
@@ -206,9 +210,9 @@ private slots:
         QTRY_VERIFY(!s.opened("sessionLeaveDialog"));
         QCOMPARE(s.step(), QStringLiteral("exercise"));
         // The platform's back asks too, and closes the dialog again without playing on.
-        s.escape();
+        QVERIFY(s.escape());
         QTRY_VERIFY(s.opened("sessionLeaveDialog"));
-        s.escape();
+        QVERIFY(s.escape());
         QTRY_VERIFY(!s.opened("sessionLeaveDialog"));
         s.clock->advance(10000);
         QCOMPARE(s.step(), QStringLiteral("exercise"));
@@ -276,7 +280,7 @@ private slots:
         QVERIFY(s.showsStep("phase"));
         QCOMPARE(s.textOf("sessionPhaseNumber"), QStringLiteral("PHASE 1 / 2"));
         QCOMPARE(s.usage().workoutsStarted, 2);
-        s.escape();
+        QVERIFY(s.escape());
         QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
         QCOMPARE(s.usage().workoutsCompleted, 0);
     }
