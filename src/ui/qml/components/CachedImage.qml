@@ -32,6 +32,10 @@ Item {
         // Through the media file cache: a picture is downloaded once and then read from disk.
         source: root.url === "" ? "" : "image://cached/" + encodeURIComponent(root.url)
         fillMode: root.fit
+        // Decoded at the size it is drawn at, not the picture's own: a thumbnail of a large
+        // picture costs the memory of the thumbnail.
+        sourceSize.width: root.width * Screen.devicePixelRatio
+        sourceSize.height: root.height * Screen.devicePixelRatio
         asynchronous: true
         smooth: true
     }
