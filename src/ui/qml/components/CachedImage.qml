@@ -40,10 +40,23 @@ Item {
         smooth: true
     }
 
+    // The spinner waits a moment, so that a picture from the disk cache flashes none: a spinning
+    // indicator redraws the window on every frame, in each row of a list that scrolls.
+    Timer {
+        id: wait
+
+        property bool passed: false
+
+        interval: 250
+        running: image.status === Image.Loading
+        onRunningChanged: passed = false
+        onTriggered: passed = true
+    }
+
     BusyIndicator {
         objectName: "cachedImageLoading"
         anchors.centerIn: parent
-        running: image.status === Image.Loading
+        running: image.status === Image.Loading && wait.passed
         visible: running
         palette.dark: Theme.primary
     }
