@@ -207,8 +207,8 @@ int main(int argc, char* argv[]) {
                     "%6.1f MiB (bare %6.1f MiB); CPU flicking %3.0f %% (bare %3.0f %%, ratio "
                     "%.2f), %2.0f frames/s (bare %2.0f)\n",
                     rows, f.module.shownMs, f.bare.shownMs, f.module.peakMiB, f.bare.peakMiB,
-                    f.module.cpuPercent, f.bare.cpuPercent,
-                    f.module.cpuPercent / f.bare.cpuPercent, f.module.fps, f.bare.fps);
+                    f.module.cpuPercent, f.bare.cpuPercent, f.module.cpuPercent / f.bare.cpuPercent,
+                    f.module.fps, f.bare.fps);
     }
     if (figures.count(10000) && figures.count(12)) {
         const Medians& large = figures[10000];

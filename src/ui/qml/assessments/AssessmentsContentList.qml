@@ -33,28 +33,28 @@ TavoScaffold {
 
     // One delegate per row of the list, made as it scrolls into view, so that a long list costs
     // what is on screen; a category's first row carries its name above it.
-    ListView {
-        id: rows
+    SteadyListView {
+        id: view
 
         // Read once: every read of a list property copies the whole list.
         readonly property var categories: list.categories
-        // The list index of each category's first row; a category without rows takes one.
+        // The list index of each category's first row, a category without rows taking one, and
+        // last the number of rows.
         readonly property var firstRows: {
-            let next = 0;
-            return rows.categories.map(category => {
-                    const first = next;
-                    next += Math.max(1, category.assessmentInfos.length);
-                    return first;
-                });
+            const firsts = [0];
+            for (const category of view.categories)
+                firsts.push(firsts[firsts.length - 1] + Math.max(1, category.assessmentInfos.length));
+            return firsts;
         }
+        readonly property int rowCount: view.firstRows[view.firstRows.length - 1]
 
         // The category of the row at the index: the last one that starts at or before it.
         function categoryAt(index: int): int {
             let low = 0;
-            let high = rows.firstRows.length - 1;
+            let high = view.firstRows.length - 2;
             while (low < high) {
                 const middle = (low + high + 1) >> 1;
-                if (rows.firstRows[middle] <= index)
+                if (view.firstRows[middle] <= index)
                     low = middle;
                 else
                     high = middle - 1;
@@ -66,7 +66,7 @@ TavoScaffold {
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        model: rows.categories.length === 0 ? 0 : rows.firstRows[rows.firstRows.length - 1] + Math.max(1, rows.categories[rows.categories.length - 1].assessmentInfos.length)
+        rows: view.rowCount
 
         header: Column {
             x: 24
@@ -97,12 +97,12 @@ TavoScaffold {
         // qmllint disable unqualified
         delegate: AssessmentCategorySection {
             required property int index
-            readonly property int categoryIndex: rows.categoryAt(index)
-            readonly property int rowInCategory: index - rows.firstRows[categoryIndex]
+            readonly property int categoryIndex: view.categoryAt(index)
+            readonly property int rowInCategory: index - view.firstRows[categoryIndex]
 
             x: 24
-            width: rows.width - 48
-            category: rows.categories[categoryIndex]
+            width: view.width - 48
+            category: view.categories[categoryIndex]
             rowIndex: rowInCategory
             onOpened: info => list.open(info)
         }

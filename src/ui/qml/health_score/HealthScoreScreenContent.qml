@@ -26,13 +26,13 @@ StackScaffold {
     }
 
     // The flags are made as they scroll into view, under everything above them.
-    ListView {
+    SteadyListView {
         objectName: "healthScoreScroll"
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         spacing: 8
-        model: screen.healthScoreState.userBodyFlags
+        rows: screen.healthScoreState.userBodyFlags
 
         // The header and the cards read the screen's ids from their own components.
         // qmllint disable unqualified

@@ -37,7 +37,7 @@ TavoScaffold {
 
     // The segments are made as they scroll into view, and each segment's tiles as they scroll
     // in sideways, so that a long list costs what is on screen.
-    ListView {
+    SteadyListView {
         id: segments
 
         objectName: "prescriptionsScroll"
@@ -45,7 +45,7 @@ TavoScaffold {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         spacing: 8
-        model: list.segments
+        rows: list.segments
 
         header: Column {
             width: ListView.view.width
