@@ -6,8 +6,8 @@
 
 #include "app/desktop_shell.h"
 #include "app/frame_probe.h"
+#include "child_runs.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -59,23 +59,14 @@ int main(int argc, char* argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // as the module shell
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("movement-health"));
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption probe(QStringLiteral("probe"),
-                                   QStringLiteral("Probe the list from its first rows."),
-                                   QStringLiteral("WARMUP_MS,MEASURE_MS"));
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Open the module with these settings."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption bare(QStringLiteral("bare"),
-                                  QStringLiteral("Show the rows of this backend in a ListView."),
-                                  QStringLiteral("BASE_URL"));
-    parser.addOptions({probe, settings, bare});
-    parser.process(app);
+    const QStringList arguments = app.arguments();
+    const QString settings = mh::bench::textArgument(arguments, QStringLiteral("--settings"), {});
+    const QString bare = mh::bench::textArgument(arguments, QStringLiteral("--bare"), {});
     int warmupMs = 0;
     int measureMs = 0;
-    if (!mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs) || measureMs == 0 ||
-        parser.isSet(settings) == parser.isSet(bare)) {
+    if (!mh::FrameProbe::parse(mh::bench::textArgument(arguments, QStringLiteral("--probe"), {}),
+                               warmupMs, measureMs) ||
+        measureMs == 0 || settings.isEmpty() == bare.isEmpty()) {
         std::fprintf(stderr, "takes --probe WARMUP_MS,MEASURE_MS and --settings or --bare\n");
         return 2;
     }
@@ -83,8 +74,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<mh::DesktopShell> shell;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
-    if (parser.isSet(settings)) {
-        QFile file(parser.value(settings));
+    if (!settings.isEmpty()) {
+        QFile file(settings);
         if (!file.open(QIODevice::ReadOnly))
             return 2;
         shell = std::make_unique<mh::DesktopShell>();
@@ -93,7 +84,7 @@ int main(int argc, char* argv[]) {
             return 1;
         window = shell->window();
     } else {
-        engine.setInitialProperties({{QStringLiteral("baseUrl"), parser.value(bare)}});
+        engine.setInitialProperties({{QStringLiteral("baseUrl"), bare}});
         engine.load(QUrl(QStringLiteral("qrc:/bench/BareListWindow.qml")));
         if (engine.rootObjects().isEmpty())
             return 1;

@@ -1,4 +1,5 @@
 #include "features/assessments/assessments_providers.h"
+#include "list_views.h"
 #include "screens_fixture.h"
 
 #include <QTest>
@@ -27,44 +28,23 @@ QQuickItem* list(ScreensFixture& s) {
     return s.module.find(QStringLiteral("assessmentsScroll"));
 }
 
-// The delegate at the list index, positioned in view and made.
 QQuickItem* rowAt(ScreensFixture& s, int index) {
-    QQuickItem* view = list(s);
-    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index),
-                              Q_ARG(int, 1)); // ListView.Center
-    s.waitForFrame();
-    QQuickItem* row = nullptr;
-    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
-                              Q_ARG(int, index));
-    return row;
-}
-
-// The first item of that name in the tree of items under item, or null.
-QQuickItem* under(QQuickItem* item, const QString& objectName) {
-    QList<QQuickItem*> pending{item};
-    while (!pending.isEmpty()) {
-        QQuickItem* next = pending.takeFirst();
-        if (next && next->objectName() == objectName)
-            return next;
-        if (next)
-            pending << next->childItems();
-    }
-    return nullptr;
+    return delegateInView(list(s), index);
 }
 
 QString titleIn(QQuickItem* row) {
-    QQuickItem* item = under(row, QStringLiteral("assessmentListItem"));
+    QQuickItem* item = itemUnder(row, QStringLiteral("assessmentListItem"));
     return item ? item->property("title").toString() : QString();
 }
 
 // The category name above the row, empty when the row has none.
 QString categoryNameAbove(QQuickItem* row) {
-    QQuickItem* name = under(row, QStringLiteral("assessmentCategoryName"));
+    QQuickItem* name = itemUnder(row, QStringLiteral("assessmentCategoryName"));
     return name && name->isVisible() ? name->property("text").toString() : QString();
 }
 
 bool completed(QQuickItem* row) {
-    QQuickItem* badge = under(row, QStringLiteral("assessmentCompletedBadge"));
+    QQuickItem* badge = itemUnder(row, QStringLiteral("assessmentCompletedBadge"));
     return badge && badge->isVisible();
 }
 
@@ -116,7 +96,7 @@ private slots:
         const qreal place = list(s)->property("contentY").toReal();
         QVERIFY(place > 10000);
 
-        QVERIFY(tapWhenStill(s, under(row, QStringLiteral("assessmentListItem"))));
+        QVERIFY(tapWhenStill(s, itemUnder(row, QStringLiteral("assessmentListItem"))));
         QTRY_COMPARE(s.topRoute(), QStringLiteral("assessment"));
         QCOMPARE(s.usage().assessmentsStarted, 1);
         QCOMPARE(s.requestsTo("GET", assessmentsPath + "/53").size(), 1);

@@ -2,6 +2,7 @@
 // numbers far down and far along, and the place it keeps across an exercise.
 
 #include "../assessments_ui/screens_fixture.h"
+#include "list_views.h"
 
 using namespace mh;
 using namespace mh::test;
@@ -35,30 +36,6 @@ void serveLongList(ScreensFixture& s) {
     s.backend.setResult("GET", "/api/v1/body_segments/body_segment_exercises", list);
 }
 
-// The delegate at the index of the view, positioned in view and made.
-QQuickItem* shownAt(ScreensFixture& s, QQuickItem* view, int index) {
-    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index),
-                              Q_ARG(int, 1)); // ListView.Center
-    s.waitForFrame();
-    QQuickItem* item = nullptr;
-    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
-                              Q_ARG(int, index));
-    return item;
-}
-
-// The first item of that name in the tree of items under item, or null.
-QQuickItem* firstUnder(QQuickItem* item, const QString& objectName) {
-    QList<QQuickItem*> pending{item};
-    while (!pending.isEmpty()) {
-        QQuickItem* next = pending.takeFirst();
-        if (next && next->objectName() == objectName)
-            return next;
-        if (next)
-            pending << next->childItems();
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestPrescriptionsLongList : public QObject {
@@ -77,12 +54,12 @@ private slots:
         QVERIFY(s.all("prescribedExerciseItem").size() < 60);
 
         QQuickItem* list = s.module.find(QStringLiteral("prescriptionsScroll"));
-        QQuickItem* section = shownAt(s, list, 20);
+        QQuickItem* section = delegateInView(list, 20);
         QVERIFY(section);
-        QCOMPARE(firstUnder(section, "prescriptionSegmentLabel")->property("text").toString(),
+        QCOMPARE(itemUnder(section, "prescriptionSegmentLabel")->property("text").toString(),
                  QStringLiteral("SEGMENT 21"));
-        QQuickItem* row = firstUnder(section, "prescriptionSegmentRow");
-        QQuickItem* tile = shownAt(s, row, 35);
+        QQuickItem* row = itemUnder(section, "prescriptionSegmentRow");
+        QQuickItem* tile = delegateInView(row, 35);
         QVERIFY(tile);
         QCOMPARE(tile->property("name").toString(),
                  QStringLiteral("Exercise %1").arg(exerciseId(20, 35)));
@@ -91,7 +68,7 @@ private slots:
         const qreal along = row->property("contentX").toReal();
         QVERIFY(down > 3000 && along > 3000);
 
-        QVERIFY(tapWhenStill(s, firstUnder(tile, "prescribedExerciseItem")));
+        QVERIFY(tapWhenStill(s, itemUnder(tile, "prescribedExerciseItem")));
         QTRY_COMPARE(s.topRoute(), QStringLiteral("prescription"));
         QCOMPARE(s.topPage()->property("exerciseId").toLongLong(), exerciseId(20, 35));
         QCOMPARE(s.topPage()->property("index").toInt(), 20 * kPerSegment + 35);
