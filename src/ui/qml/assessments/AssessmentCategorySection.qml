@@ -30,7 +30,7 @@ Column {
 
     Repeater {
         // The row's own assessment, none for a category without rows.
-        model: section.category.assessmentInfos.slice(section.rowIndex, section.rowIndex + 1)
+        model: section.rowIndex < section.category.assessmentInfos.length ? [section.category.assessmentInfos[section.rowIndex]] : []
         onItemAdded: (index, item) => item.tap.connect(() => section.opened(item.modelData))
 
         AssessmentListItemInfo {
