@@ -8,9 +8,13 @@ ListView {
     // What the view shows: a number of rows or a list of them, in place of model.
     property var rows: 0
 
+    // At the top, the new rows start at the top too, under a header that may have grown with them.
     onRowsChanged: {
+        const atTop = view.atYBeginning;
         const place = view.contentY;
         view.model = view.rows;
+        if (atTop)
+            return;
         view.contentY = place;
         view.returnToBounds();
     }
