@@ -13,18 +13,13 @@ ListView {
     property bool atTop: true
     property bool replacing: false
 
-    function keepToTheTop() {
-        if (view.atTop)
-            view.positionViewAtBeginning();
-    }
-
     onContentYChanged: {
         if (!view.replacing)
             view.atTop = view.atYBeginning;
     }
     onOriginYChanged: {
         if (view.atTop)
-            Qt.callLater(view.keepToTheTop);
+            toTheTop.restart();
     }
     onRowsChanged: {
         const place = view.contentY;
@@ -39,4 +34,16 @@ ListView {
         view.returnToBounds();
     }
     Component.onCompleted: view.model = view.rows
+
+    // Once the view has settled: the origin also moves while the view goes to a row further
+    // down, before it has left the top.
+    Timer {
+        id: toTheTop
+
+        interval: 0
+        onTriggered: {
+            if (view.atTop)
+                view.positionViewAtBeginning();
+        }
+    }
 }
