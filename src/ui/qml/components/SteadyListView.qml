@@ -9,23 +9,14 @@ ListView {
 
     // What the view shows: a number of rows or a list of them, in place of model.
     property var rows: 0
-    // Whether the user left the view at its top; a moving header or new rows do not change it.
+    // Whether the view was at its top once it last came to rest: read when the header or the
+    // rows change, after the view has already moved its content for them.
     property bool atTop: true
-    property bool replacing: false
 
-    onContentYChanged: {
-        if (!view.replacing)
-            view.atTop = view.atYBeginning;
-    }
-    onOriginYChanged: {
-        if (view.atTop)
-            toTheTop.restart();
-    }
+    onContentYChanged: settled.restart()
     onRowsChanged: {
         const place = view.contentY;
-        view.replacing = true;
         view.model = view.rows;
-        view.replacing = false;
         if (view.atTop) {
             view.positionViewAtBeginning();
             return;
@@ -35,15 +26,26 @@ ListView {
     }
     Component.onCompleted: view.model = view.rows
 
-    // Once the view has settled: the origin also moves while the view goes to a row further
-    // down, before it has left the top.
+    Timer {
+        id: settled
+
+        interval: 0
+        onTriggered: view.atTop = view.atYBeginning
+    }
+
     Timer {
         id: toTheTop
 
         interval: 0
-        onTriggered: {
+        onTriggered: view.positionViewAtBeginning()
+    }
+
+    Connections {
+        function onHeightChanged() {
             if (view.atTop)
-                view.positionViewAtBeginning();
+                toTheTop.restart();
         }
+
+        target: view.headerItem
     }
 }
