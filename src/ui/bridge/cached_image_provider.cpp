@@ -71,8 +71,12 @@ QFuture<Decoded> decode(const QString& file, QSize requestedSize) {
     QThreadPool::globalInstance()->start([promise, file, requestedSize] {
         QImageReader reader(file);
         reader.setAutoTransform(true);
-        if (requestedSize.isValid() && reader.size().isValid())
-            reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
+        // Down to the smallest size that still covers the box, which serves a picture fitted
+        // into it and one cropped to fill it; never up.
+        const QSize size = reader.size();
+        if (!requestedSize.isEmpty() && size.isValid() && size.width() > requestedSize.width() &&
+            size.height() > requestedSize.height())
+            reader.setScaledSize(size.scaled(requestedSize, Qt::KeepAspectRatioByExpanding));
         Decoded decoded{.image = reader.read()};
         if (decoded.image.isNull())
             decoded.error = reader.errorString();

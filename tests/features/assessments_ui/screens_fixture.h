@@ -3,6 +3,7 @@
 // The module in a real window over a loopback backend that serves assessments and takes
 // answers, with virtual time, fake video players and a file cache of its own.
 
+#include "list_views.h"
 #include "module_fixture.h"
 #include "sample_json.h"
 #include "test_backend.h"
@@ -200,9 +201,14 @@ inline bool tapNth(ScreensFixture& s, const QString& objectName, int index) {
 
 // The row of the assessments list with that title.
 inline QQuickItem* assessmentRow(ScreensFixture& s, const QString& title) {
-    for (QQuickItem* item : s.all("assessmentListItem"))
-        if (item->property("title").toString() == title)
-            return item;
+    // The list makes its rows as they come into view: each is brought into view in turn.
+    QQuickItem* list = s.module.find("assessmentsScroll");
+    const int count = list ? list->property("count").toInt() : 0;
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* row = itemUnder(delegateInView(list, index), "assessmentListItem");
+        if (row && row->property("title").toString() == title)
+            return row;
+    }
     return nullptr;
 }
 

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(s.iconLabel("sessionDetailsCount"), QStringLiteral("5 exercises\n8 moves"));
         QCOMPARE(s.iconLabel("sessionDetailsModality"), QStringLiteral("Strength"));
         QCOMPARE(s.iconLabel("sessionDetailsEquipment"), QStringLiteral("None"));
-        QCOMPARE(s.all("listItemExercise").size(), 5);
+        QTRY_COMPARE(s.all("listItemExercise").size(), 5);
 
         QVERIFY(tapNth(s, "listItemExerciseInfo", 1));
         QTRY_VERIFY(s.opened("exerciseVideoDialog"));

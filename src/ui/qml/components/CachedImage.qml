@@ -32,14 +32,31 @@ Item {
         // Through the media file cache: a picture is downloaded once and then read from disk.
         source: root.url === "" ? "" : "image://cached/" + encodeURIComponent(root.url)
         fillMode: root.fit
+        // Decoded at the size it is drawn at, not the picture's own: a thumbnail of a large
+        // picture costs the memory of the thumbnail.
+        sourceSize.width: root.width * Screen.devicePixelRatio
+        sourceSize.height: root.height * Screen.devicePixelRatio
         asynchronous: true
         smooth: true
+    }
+
+    // The spinner waits a moment, so that a picture from the disk cache flashes none: a spinning
+    // indicator redraws the window on every frame, in each row of a list that scrolls.
+    Timer {
+        id: wait
+
+        property bool passed: false
+
+        interval: 250
+        running: image.status === Image.Loading
+        onRunningChanged: passed = false
+        onTriggered: passed = true
     }
 
     BusyIndicator {
         objectName: "cachedImageLoading"
         anchors.centerIn: parent
-        running: image.status === Image.Loading
+        running: image.status === Image.Loading && wait.passed
         visible: running
         palette.dark: Theme.primary
     }

@@ -25,20 +25,23 @@ StackScaffold {
             showAll = false;
     }
 
-    Flickable {
+    // The flags are made as they scroll into view, under everything above them.
+    SteadyListView {
         objectName: "healthScoreScroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        spacing: 8
+        rows: screen.healthScoreState.userBodyFlags
 
-        Column {
+        // The header and the cards read the screen's ids from their own components.
+        // qmllint disable unqualified
+        header: Column {
             id: column
 
             x: 24
-            width: parent.width - 48
-            bottomPadding: 24
+            width: ListView.view.width - 48
+            bottomPadding: 8
 
             // Its content goes at once; the room it took shrinks away.
             Item {
@@ -239,28 +242,24 @@ StackScaffold {
                     }
                 }
             }
-
-            Column {
-                width: parent.width
-                topPadding: 8
-                spacing: 8
-
-                Repeater {
-                    model: screen.healthScoreState.userBodyFlags
-
-                    BodyFlagCard {
-                        required property userBodyFlag modelData
-                        required property int index
-
-                        objectName: "bodyFlagCard"
-                        // A card is without a parent while the Repeater makes or drops it.
-                        width: parent ? parent.width : 0
-                        label: modelData.label
-                        statusColor: modelData.statusColor
-                        color: index % 2 === 0 ? Theme.tavoBeige : "white"
-                    }
-                }
-            }
         }
+
+        footer: Item {
+            width: 1
+            height: 24
+        }
+
+        delegate: BodyFlagCard {
+            required property userBodyFlag modelData
+            required property int index
+
+            objectName: "bodyFlagCard"
+            x: 24
+            width: ListView.view.width - 48
+            label: modelData.label
+            statusColor: modelData.statusColor
+            color: index % 2 === 0 ? Theme.tavoBeige : "white"
+        }
+        // qmllint enable unqualified
     }
 }

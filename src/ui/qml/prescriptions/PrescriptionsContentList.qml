@@ -35,19 +35,21 @@ TavoScaffold {
         id: navigator
     }
 
-    Flickable {
+    // The segments are made as they scroll into view, and each segment's tiles as they scroll
+    // in sideways, so that a long list costs what is on screen.
+    SteadyListView {
+        id: segments
+
         objectName: "prescriptionsScroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        spacing: 8
+        rows: list.segments
 
-        Column {
-            id: column
-
-            width: parent.width
-            bottomPadding: 32
+        header: Column {
+            width: ListView.view.width
+            bottomPadding: 8
             spacing: 8
 
             // Below the back button, and the subtitle above the panel's edge.
@@ -80,26 +82,30 @@ TavoScaffold {
                 height: 24
             }
 
+            // qmllint disable unqualified
             PrescriptionsEmptyList {
                 width: parent.width
                 visible: list.segments.length === 0
             }
-
-            Repeater {
-                model: list.segments
-                onItemAdded: (index, item) => {
-                    const section = item as PrescriptionsSection;
-                    section.firstNumber = Qt.binding(() => list.firstNumbers[index] ?? 0);
-                    section.opened.connect(list.open);
-                }
-
-                PrescriptionsSection {
-                    required property bodySegmentExercise modelData
-
-                    width: parent ? parent.width : 0
-                    segment: modelData
-                }
-            }
+            // qmllint enable unqualified
         }
+
+        footer: Item {
+            width: 1
+            height: 32
+        }
+
+        // The sections read the list's ids from their own component.
+        // qmllint disable unqualified
+        delegate: PrescriptionsSection {
+            required property bodySegmentExercise modelData
+            required property int index
+
+            width: segments.width
+            segment: modelData
+            firstNumber: list.firstNumbers[index] ?? 0
+            onOpened: (number, exercise) => list.open(number, exercise)
+        }
+        // qmllint enable unqualified
     }
 }

@@ -24,37 +24,27 @@ Column {
         color: Theme.textColor
     }
 
-    Flickable {
+    // The tiles are made as they scroll into view; the row is as tall as the tallest tile made
+    // so far.
+    ListView {
         objectName: "prescriptionSegmentRow"
         width: parent.width
-        height: tiles.height
-        contentWidth: tiles.width
-        contentHeight: tiles.height
-        flickableDirection: Flickable.HorizontalFlick
+        height: contentItem.childrenRect.height
+        orientation: ListView.Horizontal
+        spacing: 16
+        leftMargin: 24
+        rightMargin: 24
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        model: section.segment.prescribedExercises
 
-        Row {
-            id: tiles
+        delegate: PrescribedExeciseItem {
+            required property prescribedExercise modelData
+            required property int index
 
-            leftPadding: 24
-            rightPadding: 24
-            spacing: 16
-
-            Repeater {
-                model: section.segment.prescribedExercises
-                onItemAdded: (index, item) => {
-                    const tile = item as PrescribedExeciseItem;
-                    tile.tapped.connect(() => section.opened(section.firstNumber + index, section.segment.prescribedExercises[index]));
-                }
-
-                PrescribedExeciseItem {
-                    required property prescribedExercise modelData
-
-                    name: modelData.name
-                    imageUrl: modelData.exerciseImage
-                }
-            }
+            name: modelData.name
+            imageUrl: modelData.exerciseImage
+            onTapped: section.opened(section.firstNumber + index, modelData) // qmllint disable unqualified
         }
     }
 }

@@ -49,20 +49,22 @@ StackScaffold {
         onClicked: page.getStarted()
     }
 
-    Flickable {
+    // The blocks are made as they scroll into view, under the workout's facts.
+    SteadyListView {
         objectName: "sessionDetailsScroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        spacing: 12
+        rows: page.workoutBody.workoutBlocks
 
-        Column {
-            id: column
-
+        // The header and the blocks read the page's ids from their own components.
+        // qmllint disable unqualified
+        header: Column {
             x: 24
-            width: parent.width - 48
+            width: ListView.view.width - 48
             spacing: 12
+            bottomPadding: 12
 
             // Clear of the back button.
             Item {
@@ -152,24 +154,23 @@ StackScaffold {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
             }
-
-            Repeater {
-                model: page.workoutBody.workoutBlocks
-                onItemAdded: (index, item) => (item as WorkoutBlockSection).information.connect(videoDialog.showExercise)
-
-                WorkoutBlockSection {
-                    required property workoutBlock modelData
-
-                    width: parent ? parent.width : 0
-                    block: modelData
-                }
-            }
-
-            Item {
-                width: 1
-                height: 64 + 50
-            }
         }
+
+        delegate: WorkoutBlockSection {
+            required property workoutBlock modelData
+
+            x: 24
+            width: ListView.view.width - 48
+            block: modelData
+            onInformation: exercise => videoDialog.showExercise(exercise)
+        }
+
+        // Room for the docked button.
+        footer: Item {
+            width: 1
+            height: 12 + 64 + 50
+        }
+        // qmllint enable unqualified
     }
 
     ExerciseVideoDialog {
