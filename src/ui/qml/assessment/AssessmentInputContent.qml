@@ -86,7 +86,7 @@ Item {
             topPadding: 24
             spacing: 16
 
-            Text {
+            ScreenText {
                 objectName: "assessmentQuestion"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -97,7 +97,7 @@ Item {
                 color: Theme.tavoNavy
             }
 
-            Text {
+            ScreenText {
                 objectName: "assessmentDirections"
                 width: parent.width
                 visible: area.directions !== ""

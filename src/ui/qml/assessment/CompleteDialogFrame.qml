@@ -70,7 +70,7 @@ ModulePopup {
                     width: parent.width - 48
                     spacing: 4
 
-                    Text {
+                    ScreenText {
                         objectName: "completeDialogName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -80,7 +80,8 @@ ModulePopup {
                         color: Theme.tavoBlack
                     }
 
-                    Text {
+                    ScreenText {
+                        heading: true
                         objectName: "completeDialogTitle"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter

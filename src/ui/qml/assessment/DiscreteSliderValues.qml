@@ -54,7 +54,7 @@ Column {
         onDragging: value => slider.drag(value)
     }
 
-    Text {
+    ScreenText {
         objectName: "discreteSliderNoValues"
         width: parent.width
         visible: !slider.hasValues

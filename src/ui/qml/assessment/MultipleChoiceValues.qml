@@ -83,7 +83,7 @@ Column {
                     border.color: choice.picked ? Theme.assessments : Theme.tavoBeige
                 }
 
-                Text {
+                ScreenText {
                     anchors.fill: parent
                     anchors.margins: 8
                     horizontalAlignment: Text.AlignHCenter

@@ -70,7 +70,7 @@ Item {
                 radius: Theme.smallRadius
                 color: "white"
 
-                Text {
+                ScreenText {
                     id: questionHeader
 
                     objectName: "seriesQuestionHeader"

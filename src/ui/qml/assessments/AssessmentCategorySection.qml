@@ -14,7 +14,8 @@ Column {
     topPadding: 24
     spacing: 12
 
-    Text {
+    ScreenText {
+        heading: true
         objectName: "assessmentCategoryName"
         width: parent.width
         visible: section.category.name !== ""

@@ -31,7 +31,7 @@ Item {
         }
     }
 
-    Text {
+    ScreenText {
         anchors.fill: parent
         anchors.margins: 4
         horizontalAlignment: Text.AlignHCenter

@@ -14,7 +14,7 @@ TavoDialog {
 
     objectName: "exerciseVideoDialog"
 
-    Text {
+    ScreenText {
         objectName: "exerciseVideoDialogName"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

@@ -24,7 +24,7 @@ RoundedContainer {
         url: item.imageUrl
     }
 
-    Text {
+    ScreenText {
         objectName: "listItemExerciseName"
         x: 12 + 64 + 12
         width: item.width - x - 12 - infoButton.width - 12

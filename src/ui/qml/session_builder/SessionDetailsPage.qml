@@ -142,7 +142,7 @@ StackScaffold {
                 }
             }
 
-            Text {
+            ScreenText {
                 objectName: "sessionDetailsDescription"
                 width: parent.width
                 topPadding: 8

@@ -29,9 +29,10 @@ ExpandedTile {
             color: Theme.iconsColor
         }
 
-        Text {
+        ScreenText {
             id: typeText
 
+            heading: true
             width: (parent.width - 26 - 2 * parent.spacing) * 3 / 5
             // The type is also the question's key: it is translated only where it is shown.
             text: qsTranslate("BuildrSessionInputController", tile.question.type)
@@ -40,7 +41,7 @@ ExpandedTile {
             elide: Text.ElideRight
         }
 
-        Text {
+        ScreenText {
             id: selectedText
 
             objectName: "questionAnswersSelected"
@@ -71,7 +72,7 @@ ExpandedTile {
             color: Theme.tavoBlack
         }
 
-        Text {
+        ScreenText {
             objectName: "questionPrompt"
             width: parent.width
             text: tile.question.question

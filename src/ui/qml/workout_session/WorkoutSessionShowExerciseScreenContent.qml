@@ -67,7 +67,7 @@ TavoScaffold {
             onTap: content.back()
         }
 
-        Text {
+        ScreenText {
             objectName: "exerciseBlockName"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
@@ -121,7 +121,7 @@ TavoScaffold {
                 width: parent.width
                 height: 72
 
-                Text {
+                ScreenText {
                     objectName: "exerciseName"
                     anchors.centerIn: parent
                     // Clear of the header's buttons on both sides.
