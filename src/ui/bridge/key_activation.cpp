@@ -2,6 +2,7 @@
 
 #include "ui/bridge/overlay_stack.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -30,8 +31,13 @@ void KeyActivation::componentComplete() {
     // The item's Accessible attached object carries the screen reader's press action.
     const auto children = m_target->children();
     for (QObject* child : children) {
-        if (child->inherits("QQuickAccessibleAttached"))
+        if (child->inherits("QQuickAccessibleAttached")) {
             connect(child, SIGNAL(pressAction()), this, SLOT(pressed()));
+            // What a switch or a choice offers first; a button offers no toggle.
+            const auto role = QAccessible::Role(child->property("role").toInt());
+            if (role == QAccessible::RadioButton || role == QAccessible::CheckBox)
+                connect(child, SIGNAL(toggleAction()), this, SLOT(pressed()));
+        }
     }
 }
 

@@ -21,6 +21,8 @@ ModulePopup {
     }
 
     x: 0
+
+    title: qsTr("Complete")
     y: 0
     width: parent ? parent.width : 375
     height: parent ? parent.height : 812

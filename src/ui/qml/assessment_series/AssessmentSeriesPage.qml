@@ -119,6 +119,8 @@ Item {
 
         objectName: "seriesLeaveDialog"
 
+        title: qsTr("Leave without finishing?")
+
         AlertDialogView {
             message: qsTr("If you leave now, your responses won't be saved.")
             titleColor: Theme.assessments

@@ -12,6 +12,8 @@ Button {
     padding: 8
     font: Theme.buttonFont
     Accessible.name: button.text
+    // Qt 6.4 reports a disabled control as enabled to screen readers: the description says it.
+    Accessible.description: button.enabled ? "" : qsTr("Unavailable")
     // A held key clicks once.
     Keys.onReturnPressed: event => {
         if (!event.isAutoRepeat)

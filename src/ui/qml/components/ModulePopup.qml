@@ -3,8 +3,9 @@ import QtQuick.Controls
 import MovementHealth
 
 // A sheet or dialog over the module's pages. While it shows, the module's back closes it before
-// anything else: backAction runs when one is given, otherwise the popup closes.
-Popup {
+// anything else: backAction runs when one is given, otherwise the popup closes. Its `title` is
+// what a screen reader calls it; it is not drawn (the content shows its own heading).
+Dialog {
     id: popup
 
     property var backAction: null
@@ -22,6 +23,8 @@ Popup {
     }
 
     parent: Overlay.overlay
+    header: null
+    footer: null
     // The keyboard works in the popup while it shows and goes back where it was once it closed.
     // Escape is the module's back, as everywhere: the popup does not close on it by itself.
     focus: true

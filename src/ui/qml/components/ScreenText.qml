@@ -7,6 +7,8 @@ Text {
 
     property bool heading: false
 
+    // An empty text is nothing to read.
+    Accessible.ignored: label.text === ""
     Accessible.role: label.heading ? Accessible.Heading : Accessible.StaticText
-    Accessible.name: label.textFormat === Text.PlainText ? label.text : label.text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&amp;/g, "&")
+    Accessible.name: label.textFormat === Text.PlainText ? label.text : label.text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&amp;/g, "&").replace(/\s+/g, " ").trim()
 }

@@ -283,6 +283,8 @@ TavoScaffold {
         id: audioDialog
 
         objectName: "prescriptionAudioDialog"
+
+        title: qsTr("Audio Settings")
         closeAction: content.closeAudioSettings
 
         PrescriptionAudioSettingsContent {

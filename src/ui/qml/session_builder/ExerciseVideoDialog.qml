@@ -14,6 +14,8 @@ TavoDialog {
 
     objectName: "exerciseVideoDialog"
 
+    title: dialog.exercise.name
+
     ScreenText {
         objectName: "exerciseVideoDialogName"
         width: parent.width

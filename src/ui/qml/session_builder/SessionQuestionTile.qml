@@ -12,7 +12,8 @@ ExpandedTile {
     signal opened
 
     objectName: "question-" + tile.question.id
-    accessibleName: qsTranslate("BuildrSessionInputController", tile.question.type)
+    // The header reads the chosen answers after the question's type.
+    accessibleName: tile.question.answersSelected === "" ? qsTranslate("BuildrSessionInputController", tile.question.type) : qsTr("%1: %2").arg(qsTranslate("BuildrSessionInputController", tile.question.type)).arg(tile.question.answersSelected)
     onToggled: {
         if (tile.isExpanded)
             tile.opened();
@@ -32,7 +33,6 @@ ExpandedTile {
         ScreenText {
             id: typeText
 
-            heading: true
             width: (parent.width - 26 - 2 * parent.spacing) * 3 / 5
             // The type is also the question's key: it is translated only where it is shown.
             text: qsTranslate("BuildrSessionInputController", tile.question.type)

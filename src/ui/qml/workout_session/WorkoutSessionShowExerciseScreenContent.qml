@@ -263,6 +263,8 @@ TavoScaffold {
         id: audioDialog
 
         objectName: "sessionAudioDialog"
+
+        title: qsTr("Audio Settings")
         closeAction: content.closeAudioSettings
 
         AudioSettingsContent {
@@ -275,6 +277,8 @@ TavoScaffold {
         id: leaveDialog
 
         objectName: "sessionLeaveDialog"
+
+        title: qsTr("Leave without finishing?")
 
         AlertDialogView {
             message: qsTr("If you leave now, this session won't be saved.")
