@@ -8,6 +8,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 SHOWING = Atspi.StateType.SHOWING
+CHECKED = Atspi.StateType.CHECKED
 
 
 class Node:

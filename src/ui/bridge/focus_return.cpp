@@ -1,6 +1,6 @@
 #include "ui/bridge/focus_return.h"
 
-#include "ui/bridge/reader_focus.h"
+#include "ui/bridge/screen_reader.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,7 +32,7 @@ void FocusReturn::giveBack(QObject* popup) {
     before->forceActiveFocus(Qt::PopupFocusReason);
     // A screen reader lands on a control, not on the pane that held the focus.
     if (!before->activeFocusOnTab())
-        ReaderFocus::enterScope(before);
+        ScreenReader::enterScope(before);
 }
 
 } // namespace mh

@@ -82,7 +82,7 @@ Item {
             // A screen reader announces the page that has come to the top.
             onBusyChanged: {
                 if (!stack.busy && stack.currentItem)
-                    ReaderFocus.enter(stack.currentItem);
+                    ScreenReader.enter(stack.currentItem);
             }
             // A new page slides in from the trailing side, a popped one slides back out to it.
             pushEnter: Slide {

@@ -84,7 +84,7 @@ Column {
                     border.color: choice.picked ? Theme.assessments : Theme.tavoBeige
                 }
 
-                ScreenText {
+                Text {
                     anchors.fill: parent
                     anchors.margins: 8
                     horizontalAlignment: Text.AlignHCenter

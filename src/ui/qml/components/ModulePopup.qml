@@ -5,10 +5,11 @@ import MovementHealth
 // A sheet or dialog over the module's pages. While it shows, the module's back closes it before
 // anything else: backAction runs when one is given, otherwise the popup closes. Its `title` is
 // what a screen reader calls it; it is not drawn (the content shows its own heading).
-Dialog {
+Popup {
     id: popup
 
     property var backAction: null
+    property string title
     // The window's y from which this popup paints everything opaque, as a sheet rising from the
     // bottom does; the pages are not drawn below it while it is the topmost.
     property real coversFrom: Infinity
@@ -23,13 +24,12 @@ Dialog {
     }
 
     parent: Overlay.overlay
-    header: null
-    footer: null
     // The keyboard works in the popup while it shows and goes back where it was once it closed.
     // Escape is the module's back, as everywhere: the popup does not close on it by itself.
     focus: true
     closePolicy: Popup.CloseOnPressOutside
     onAboutToShow: {
+        ScreenReader.namePopup(popup, popup.title);
         FocusReturn.remember(popup);
         OverlayStack.opened(popup);
     }

@@ -1,6 +1,8 @@
-#include "ui/bridge/reader_focus.h"
+#include "ui/bridge/screen_reader.h"
 
 #include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace mh {
@@ -17,7 +19,7 @@ bool inside(const QQuickItem* item, const QQuickItem* scope) {
 
 } // namespace
 
-bool ReaderFocus::enterScope(QQuickItem* scope) {
+bool ScreenReader::enterScope(QQuickItem* scope) {
     if (!scope || !QAccessible::isActive())
         return false;
     QQuickItem* first = scope->nextItemInFocusChain(true);
@@ -25,6 +27,15 @@ bool ReaderFocus::enterScope(QQuickItem* scope) {
         return false;
     first->forceActiveFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void ScreenReader::namePopup(QObject* popup, const QString& name) {
+    const auto* content = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* shown = content ? content->parentItem() : nullptr;
+    if (!shown)
+        return;
+    // Read in the context of the popup's own file, which imports Accessible.
+    QQmlProperty(shown, QStringLiteral("Accessible.name"), qmlContext(popup)).write(name);
 }
 
 } // namespace mh
