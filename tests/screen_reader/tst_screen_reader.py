@@ -105,6 +105,25 @@ class ScreenReaderTest(unittest.TestCase):
         m.wait_text("1/9 complete")
         self.assertTrue(m.find("push button", lambda n: n.startswith("Deep Squat")))
 
+    def test_a_slider_answer_set_by_the_reader(self):
+        m = self.start("assessments")
+        act(m.find("push button", "Single-Leg Balance"))
+        m.find("dialog", "Single-Leg Balance")
+        act(m.find("push button", "Close"))
+        slider = m.find("slider", "Single-Leg Balance")
+        value = slider.acc.get_value_iface()
+        self.assertEqual((value.get_minimum_value(), value.get_maximum_value(),
+                          value.get_minimum_increment(), value.get_current_value()),
+                         (1, 5, 1, 1))
+        self.assertEqual(slider.acc.get_description(), "Less than 5 seconds")
+        self.assertNotIn("Confirm Side", [n.name for n in m.shown()])
+
+        # A value set over the bus is an answer, as a drag is.
+        self.assertTrue(value.set_current_value(3))
+        m.find("push button", "Confirm Side")
+        until(lambda: m.find("slider", "Single-Leg Balance").acc.get_description() ==
+              "10 to 20 seconds", 5, "the step's text")
+
     def test_building_a_session_and_playing_it(self):
         m = self.start("workout")
         m.find("label", "Session Builder")

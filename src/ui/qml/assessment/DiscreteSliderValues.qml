@@ -49,6 +49,7 @@ Column {
         min: 1
         max: Math.max(1, slider.maximum)
         values: [slider.position]
+        valueText: InputControlValues.discreteSliderDescription(slider.values, slider.position)
         stepSize: 1
         snapMode: Slider.SnapAlways
         onDragging: value => slider.drag(value)
