@@ -81,6 +81,10 @@
         <source>If you leave now, your responses won&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Leave without finishing?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssessmentSeriesState</name>
@@ -384,7 +388,7 @@ Health Dashboard</source>
 <context>
     <name>ListItemExercise</name>
     <message>
-        <source>Information</source>
+        <source>Information about %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -392,6 +396,13 @@ Health Dashboard</source>
     <name>ListText</name>
     <message>
         <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleButton</name>
+    <message>
+        <source>Unavailable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -440,6 +451,10 @@ Health Dashboard</source>
     </message>
     <message>
         <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -583,6 +598,13 @@ Health Dashboard</source>
     </message>
 </context>
 <context>
+    <name>SessionQuestionTile</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TavoDialog</name>
     <message>
         <source>Close</source>
@@ -721,6 +743,14 @@ Health Dashboard</source>
     </message>
     <message>
         <source>If you leave now, this session won&apos;t be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave without finishing?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
