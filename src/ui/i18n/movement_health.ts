@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>AssessmentListItemInfo</name>
+    <message>
+        <source>%1, complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AssessmentSeriesCompleteDialog</name>
     <message>
         <source>See All Assessments</source>

@@ -17,7 +17,7 @@ RoundedContainer {
     borderRadius: Theme.mediumRadius
     shadow: Theme.cardShadow
     Accessible.role: Accessible.Button
-    Accessible.name: row.title
+    Accessible.name: row.completed ? qsTr("%1, complete").arg(row.title) : row.title
 
     Row {
         id: content
