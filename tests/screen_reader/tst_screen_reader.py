@@ -75,9 +75,9 @@ class ScreenReaderTest(unittest.TestCase):
         act(card)
         act(card)
 
-        # The information sheet opens by itself, named, with the focus in it.
+        # The information sheet opens by itself, named, with the focus on its first control.
         m.find("dialog", "Deep Squat")
-        self.assertFocusIn(m, "dialog", "Deep Squat")
+        self.assertFocusIn(m, "push button", "Close")
         # What lies under the sheet cannot be pressed.
         act(m.find("radio button", "Hips level with the knees"))
         time.sleep(0.3)
@@ -97,7 +97,7 @@ class ScreenReaderTest(unittest.TestCase):
 
         act(m.find("push button", "Confirm"))
         m.find("dialog", "Complete")
-        self.assertFocusIn(m, "dialog", "Complete")
+        self.assertFocusIn(m, "push button", "Continue")
         m.find("heading", "Complete")
         act(m.find("push button", "See All Assessments"))
 

@@ -85,8 +85,13 @@ Item {
             width: parent.width - 48
             topPadding: 24
             spacing: 16
+            // A screen reader says the question as the focus enters the answers.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: questionText.Accessible.name
 
             ScreenText {
+                id: questionText
+
                 objectName: "assessmentQuestion"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -33,6 +33,8 @@ Popup {
         FocusReturn.remember(popup);
         OverlayStack.opened(popup);
     }
+    // A screen reader announces the popup with the control it lands on.
+    onOpened: ScreenReader.enter(popup.contentItem)
     onAboutToHide: OverlayStack.closed(popup)
     onClosed: FocusReturn.giveBack(popup)
 }
