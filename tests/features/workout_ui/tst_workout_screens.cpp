@@ -68,6 +68,7 @@ private slots:
                 s.tile(2)->mapToScene({s.tile(2)->width(), 0}).x());
         QVERIFY(s.tapTile(3));
         QTRY_VERIFY(s.isOpen(3));
+        QTRY_VERIFY(s.module.find("answer-3-0")); // shown as the tile starts to open
         QCOMPARE(s.module.find("answer-3-0")->size(), QSizeF(93, 166));
         QTRY_VERIFY(s.buildEnabled());
 
