@@ -36,7 +36,7 @@ Slider {
     Accessible.description: slider.valueText
     onMoved: slider.report()
     // A reader's set value arrives as a bare value change, after which no binding holds it.
-    onValueChanged: Qt.callLater(slider.takeSetValue)
+    onValueChanged: setValue.restart()
 
     function report() {
         slider.reported = slider.value;
@@ -47,6 +47,14 @@ Slider {
         const given = slider.values.length > 0 ? slider.values[0] : slider.min;
         if (slider.value !== slider.reported && slider.value !== given)
             slider.report();
+    }
+
+    // After the change's own turn, when a drag or a key has said moved() if it was theirs.
+    Timer {
+        id: setValue
+
+        interval: 0
+        onTriggered: slider.takeSetValue()
     }
 
     background: Item {
