@@ -71,9 +71,14 @@ class ScreenReaderTest(unittest.TestCase):
         m = self.start("assessments")
         m.wait_text("0/9 complete")
         card = m.find("push button", "Deep Squat")
-        # A reader that sends its press twice opens the assessment once.
+        # A reader that sends its press twice opens the assessment once: one Back returns.
         act(card)
         act(card)
+        m.find("dialog", "Deep Squat")
+        act(m.find("push button", "Close"))
+        act(m.find("push button", "Back"))
+        m.wait_text("0/9 complete")
+        act(m.find("push button", "Deep Squat"))
 
         # The information sheet opens by itself, named, with the focus on its first control.
         m.find("dialog", "Deep Squat")
