@@ -183,6 +183,18 @@ bool representedInTree(QQuickItem* item) {
     return false;
 }
 
+// Whether a screen reader reads this text: it is an element of the tree with a name of its own,
+// or it lies in an interactive element, which names itself.
+bool readByReaders(QQuickItem* text) {
+    const auto children = text->children();
+    const bool element = std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return child->inherits("QQuickAccessibleAttached") &&
+               !child->property("ignored").toBool() &&
+               !child->property("name").toString().trimmed().isEmpty();
+    });
+    return element || representedInTree(text);
+}
+
 bool takesTaps(const QQuickItem* item) {
     if (item->inherits("QQuickMouseArea"))
         return item->isEnabled();
@@ -195,6 +207,7 @@ bool takesTaps(const QQuickItem* item) {
 struct Findings {
     QStringList unnamed;
     QStringList untranslated;
+    QStringList unread;
     bool inspected = false;
 };
 
@@ -206,6 +219,8 @@ void walkItems(QQuickItem* item, const QStringList& asSent, Findings& found) {
         const QString text = item->property("text").toString();
         if (!fullyTranslated(text, asSent))
             found.untranslated.append(describe(item) + QStringLiteral(": ") + text);
+        if (item->inherits("QQuickText") && !text.trimmed().isEmpty() && !readByReaders(item))
+            found.unread.append(describe(item) + QStringLiteral(" is not read: ") + text);
     }
     if (ignoredByReaders(item))
         return;
@@ -227,6 +242,8 @@ private slots:
     void everyInteractiveElementIsNamed();
     void everyShownTextIsTranslated_data() { galleryShotRows(); }
     void everyShownTextIsTranslated();
+    void everyShownTextIsRead_data() { galleryShotRows(); }
+    void everyShownTextIsRead();
 
 private:
     BracketTranslator m_brackets;
@@ -262,6 +279,10 @@ void GalleryReachTest::everyInteractiveElementIsNamed() {
 
 void GalleryReachTest::everyShownTextIsTranslated() {
     verifyNothingFound(m_findings, &Findings::untranslated);
+}
+
+void GalleryReachTest::everyShownTextIsRead() {
+    verifyNothingFound(m_findings, &Findings::unread);
 }
 
 QTEST_MAIN(GalleryReachTest)

@@ -7,7 +7,7 @@ StackScaffold {
 
     backgroundColor: Theme.sessionLight
 
-    Text {
+    ScreenText {
         x: 24
         y: 91
         text: "Full Body Reset"

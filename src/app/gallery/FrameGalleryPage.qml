@@ -15,7 +15,7 @@ TavoScaffold {
             anchors.verticalCenter: parent.verticalCenter
         }
 
-        Text {
+        ScreenText {
             anchors.centerIn: parent
             text: "Hip Flexor Stretch"
             font: Theme.headlineSmall
@@ -38,7 +38,7 @@ TavoScaffold {
         anchors.rightMargin: 24
         spacing: 24
 
-        Text {
+        ScreenText {
             width: parent.width
             text: "Instructions"
             font: Theme.headlineSmall

@@ -2,7 +2,8 @@ import QtQuick
 import MovementHealth
 
 // A caption over a group of elements on a gallery page.
-Text {
+ScreenText {
+    heading: true
     width: parent ? parent.width : 0
     topPadding: 12
     font: Theme.labelMedium

@@ -54,6 +54,11 @@ QString discreteSliderImage(const AvailableValues& values, double position) {
     return value ? value->assessmentValueImage : QString();
 }
 
+QString discreteSliderDescription(const AvailableValues& values, double position) {
+    const auto* value = valueAt(values, position);
+    return value ? value->description : QString();
+}
+
 std::optional<QString> discreteSliderAnswer(const AvailableValues& values, double position) {
     const auto* value = valueAt(values, position);
     if (!value)

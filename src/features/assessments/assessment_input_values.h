@@ -31,6 +31,8 @@ int discreteSliderMaximum(const AvailableValues& values);
 double discreteSliderPosition(const AvailableValues& values, double position);
 // The image of the value at the position; empty without values.
 QString discreteSliderImage(const AvailableValues& values, double position);
+// What the value under the handle says, read out by screen readers with the slider.
+QString discreteSliderDescription(const AvailableValues& values, double position);
 // The value text of the value at the position; none without values.
 std::optional<QString> discreteSliderAnswer(const AvailableValues& values, double position);
 

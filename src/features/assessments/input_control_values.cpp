@@ -45,6 +45,11 @@ QString InputControlValues::discreteSliderImage(const AvailableValues& values,
     return mh::discreteSliderImage(values, position);
 }
 
+QString InputControlValues::discreteSliderDescription(const AvailableValues& values,
+                                                      double position) const {
+    return mh::discreteSliderDescription(values, position);
+}
+
 QVariant InputControlValues::discreteSliderAnswer(const AvailableValues& values,
                                                   double position) const {
     return answerOrNull(mh::discreteSliderAnswer(values, position));

@@ -29,6 +29,8 @@ public:
                            double position) const;
     Q_INVOKABLE QString discreteSliderImage(const std::vector<mh::AvailableAssessmentValue>& values,
                                             double position) const;
+    Q_INVOKABLE QString discreteSliderDescription(
+        const std::vector<mh::AvailableAssessmentValue>& values, double position) const;
     Q_INVOKABLE QVariant discreteSliderAnswer(
         const std::vector<mh::AvailableAssessmentValue>& values, double position) const;
 

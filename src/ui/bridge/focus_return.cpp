@@ -1,5 +1,7 @@
 #include "ui/bridge/focus_return.h"
 
+#include "ui/bridge/screen_reader.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -25,8 +27,12 @@ void FocusReturn::giveBack(QObject* popup) {
     if (entry == m_before.end())
         return;
     const QPointer<QQuickItem> before = std::exchange(*entry, nullptr);
-    if (before && before->isVisible())
-        before->forceActiveFocus(Qt::PopupFocusReason);
+    if (!before || !before->isVisible())
+        return;
+    before->forceActiveFocus(Qt::PopupFocusReason);
+    // A screen reader lands on a control, not on the pane that held the focus.
+    if (!before->activeFocusOnTab())
+        ScreenReader::enterScope(before);
 }
 
 } // namespace mh

@@ -1,7 +1,13 @@
 #include "ui/bridge/key_activation.h"
 
+#include "ui/bridge/overlay_stack.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QStyleHints>
 
 namespace mh {
 
@@ -9,7 +15,7 @@ void KeyActivation::setEnabled(bool enabled) {
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
-    if (m_target)
+    if (m_target && m_keys)
         m_target->setActiveFocusOnTab(enabled);
     emit enabledChanged();
 }
@@ -18,14 +24,41 @@ void KeyActivation::componentComplete() {
     m_target = qobject_cast<QQuickItem*>(parent());
     if (!m_target)
         return;
-    m_target->setActiveFocusOnTab(m_enabled);
-    m_target->installEventFilter(this);
+    if (m_keys) {
+        m_target->setActiveFocusOnTab(m_enabled);
+        m_target->installEventFilter(this);
+    }
     // The item's Accessible attached object carries the screen reader's press action.
     const auto children = m_target->children();
     for (QObject* child : children) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            connect(child, SIGNAL(pressAction()), this, SIGNAL(activated()));
+        if (child->inherits("QQuickAccessibleAttached")) {
+            connect(child, SIGNAL(pressAction()), this, SLOT(pressed()));
+            // What a switch or a choice offers first; a button offers no toggle.
+            const auto role = QAccessible::Role(child->property("role").toInt());
+            if (role == QAccessible::RadioButton || role == QAccessible::CheckBox)
+                connect(child, SIGNAL(toggleAction()), this, SLOT(pressed()));
+        }
     }
+}
+
+bool KeyActivation::reachable() const {
+    if (!m_enabled || !m_target || !m_target->isEnabled() || !m_target->isVisible())
+        return false;
+    QQmlEngine* engine = qmlEngine(this);
+    const int type = qmlTypeId("MovementHealth", 1, 0, "OverlayStack");
+    const auto* overlays =
+        engine && type >= 0 ? engine->singletonInstance<OverlayStack*>(type) : nullptr;
+    return !overlays || !overlays->covers(m_target);
+}
+
+void KeyActivation::pressed() {
+    if (!reachable())
+        return;
+    if (m_lastPress.isValid() &&
+        m_lastPress.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        return;
+    m_lastPress.start();
+    emit activated();
 }
 
 bool KeyActivation::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #include "ui/bridge/overlay_stack.h"
 
+#include <QQuickItem>
+
 #include <algorithm>
 
 namespace mh {
@@ -43,6 +45,22 @@ bool OverlayStack::backTopmost() {
         return false;
     // The overlay leaves the stack through closed() once it starts to hide.
     QMetaObject::invokeMethod(m_open.back().data(), "back");
+    return true;
+}
+
+bool OverlayStack::covers(const QQuickItem* item) const {
+    const QObject* overlay = topmost();
+    if (!overlay || !item)
+        return false;
+    // A popup's content sits in the popup's own item, the one the overlay shows.
+    const auto* content = overlay->property("contentItem").value<QQuickItem*>();
+    const QQuickItem* shown = content ? content->parentItem() : nullptr;
+    if (!shown)
+        return false;
+    for (const QQuickItem* p = item; p; p = p->parentItem()) {
+        if (p == shown)
+            return false;
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QQuickItem;
+
 namespace mh {
 
 // The sheets and dialogs open over the module's pages, newest last, so that back closes the
@@ -31,6 +33,8 @@ public:
     Q_INVOKABLE void closed(QObject* overlay);
     // Runs back() of the topmost overlay; false when none is open.
     Q_INVOKABLE bool backTopmost();
+    // Whether item lies under the topmost overlay, out of the user's reach while it shows.
+    bool covers(const QQuickItem* item) const;
 
 signals:
     // Also when another overlay becomes the topmost.

@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>AssessmentListItemInfo</name>
+    <message>
+        <source>%1, complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AssessmentSeriesCompleteDialog</name>
     <message>
         <source>See All Assessments</source>
@@ -79,6 +86,10 @@
     </message>
     <message>
         <source>If you leave now, your responses won&apos;t be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave without finishing?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -384,7 +395,7 @@ Health Dashboard</source>
 <context>
     <name>ListItemExercise</name>
     <message>
-        <source>Information</source>
+        <source>Information about %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -392,6 +403,13 @@ Health Dashboard</source>
     <name>ListText</name>
     <message>
         <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleButton</name>
+    <message>
+        <source>Unavailable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -440,6 +458,10 @@ Health Dashboard</source>
     </message>
     <message>
         <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -583,6 +605,13 @@ Health Dashboard</source>
     </message>
 </context>
 <context>
+    <name>SessionQuestionTile</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TavoDialog</name>
     <message>
         <source>Close</source>
@@ -721,6 +750,14 @@ Health Dashboard</source>
     </message>
     <message>
         <source>If you leave now, this session won&apos;t be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave without finishing?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -181,7 +181,7 @@ private slots:
         QTRY_COMPARE(s.textOf("assessmentConfirmButton"), QStringLiteral("Complete"));
         s.waitForFrame();
         QCOMPARE(s.all("expandIconCheck").size(), 1);
-        QVERIFY(s.shows("dropDownImage"));
+        QTRY_VERIFY(s.shows("dropDownImage")); // as the panel starts to open
         QVERIFY(s.posts().isEmpty());
         QVERIFY(tapWhenStill(s, "assessmentConfirmButton"));
 

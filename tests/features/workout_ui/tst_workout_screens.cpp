@@ -49,11 +49,14 @@ private slots:
 
         QVERIFY(s.answer(0, 1));
         QTRY_COMPARE(s.selectedText(0), QStringLiteral("30 min"));
+        // Sizes while the tile is open: a closed tile's answers are not shown.
+        QCOMPARE(s.module.find("answer-0-0")->size(), QSizeF(75, 75));
         QVERIFY(s.tile(0)->findChild<QQuickItem*>("questionAnswered")->isVisible());
         QVERIFY(s.answer(1, 2));
         QVERIFY(!s.isOpen(0)); // one open at a time
         QVERIFY(s.answer(1, 5));
         QTRY_COMPARE(s.selectedText(1), QStringLiteral("Dumbbell\nKettlebell"));
+        QCOMPARE(s.module.find("answer-1-1")->size(), QSizeF(140, 40));
         QVERIFY(!s.buildEnabled());
         QVERIFY(s.answer(2, 1));
         QTRY_COMPARE(s.selectedText(2), QStringLiteral("Lower Body"));
@@ -65,9 +68,8 @@ private slots:
                 s.tile(2)->mapToScene({s.tile(2)->width(), 0}).x());
         QVERIFY(s.tapTile(3));
         QTRY_VERIFY(s.isOpen(3));
+        QTRY_VERIFY(s.module.find("answer-3-0")); // shown as the tile starts to open
         QCOMPARE(s.module.find("answer-3-0")->size(), QSizeF(93, 166));
-        QCOMPARE(s.module.find("answer-0-0")->size(), QSizeF(75, 75));
-        QCOMPARE(s.module.find("answer-1-1")->size(), QSizeF(140, 40));
         QTRY_VERIFY(s.buildEnabled());
 
         QVERIFY(tapWhenStill(s, "buildSessionButton"));

@@ -10,7 +10,7 @@ T.Page {
         color: "white"
     }
 
-    Text {
+    ScreenText {
         objectName: "emptyKeysText"
         anchors.centerIn: parent
         width: parent.width - 32

@@ -79,6 +79,11 @@ Item {
 
             width: root.width
             height: root.height
+            // A screen reader announces the page that has come to the top.
+            onBusyChanged: {
+                if (!stack.busy && stack.currentItem)
+                    ScreenReader.enter(stack.currentItem);
+            }
             // A new page slides in from the trailing side, a popped one slides back out to it.
             pushEnter: Slide {
                 startX: stack.side * stack.width

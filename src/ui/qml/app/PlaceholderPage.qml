@@ -17,7 +17,7 @@ T.Page {
         height: 56
         color: Module.app.appBarBackground
 
-        Text {
+        ScreenText {
             anchors.centerIn: parent
             text: page.routeName
             font: Module.app.appBarTitleFont
@@ -25,7 +25,7 @@ T.Page {
         }
     }
 
-    Text {
+    ScreenText {
         objectName: "placeholderRouteName"
         anchors.centerIn: parent
         text: page.routeName

@@ -17,6 +17,8 @@ ModulePopup {
     }
 
     objectName: "assessmentInfoSheet"
+
+    title: sheet.assessment.label
     x: 0
     y: 0
     width: parent ? parent.width : 375
@@ -111,10 +113,13 @@ ModulePopup {
 
             width: parent.width
 
-            // The handle: a drag down closes the sheet.
+            // The handle: a drag down closes the sheet, and so does its press by keyboard or
+            // screen reader, also when the theme hides the close button.
             Item {
                 width: parent.width
                 height: 24
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Close")
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -123,6 +128,12 @@ ModulePopup {
                     radius: 2
                     color: "#D6D6D6"
                 }
+
+                KeyActivation {
+                    onActivated: sheet.close()
+                }
+
+                FocusRing {}
 
                 DragHandler {
                     target: null

@@ -77,7 +77,7 @@ TavoScaffold {
             radius: Theme.smallRadius
             color: "white"
 
-            Text {
+            ScreenText {
                 id: label
 
                 objectName: "assessmentLabel"

@@ -85,8 +85,13 @@ Item {
             width: parent.width - 48
             topPadding: 24
             spacing: 16
+            // A screen reader says the question as the focus enters the answers.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: questionText.Accessible.name
 
-            Text {
+            ScreenText {
+                id: questionText
+
                 objectName: "assessmentQuestion"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -97,7 +102,7 @@ Item {
                 color: Theme.tavoNavy
             }
 
-            Text {
+            ScreenText {
                 objectName: "assessmentDirections"
                 width: parent.width
                 visible: area.directions !== ""

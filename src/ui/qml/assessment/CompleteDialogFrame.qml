@@ -21,6 +21,8 @@ ModulePopup {
     }
 
     x: 0
+
+    title: qsTr("Complete")
     y: 0
     width: parent ? parent.width : 375
     height: parent ? parent.height : 812
@@ -70,7 +72,7 @@ ModulePopup {
                     width: parent.width - 48
                     spacing: 4
 
-                    Text {
+                    ScreenText {
                         objectName: "completeDialogName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -80,7 +82,8 @@ ModulePopup {
                         color: Theme.tavoBlack
                     }
 
-                    Text {
+                    ScreenText {
+                        heading: true
                         objectName: "completeDialogTitle"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter

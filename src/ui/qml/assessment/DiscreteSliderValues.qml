@@ -49,12 +49,13 @@ Column {
         min: 1
         max: Math.max(1, slider.maximum)
         values: [slider.position]
+        valueText: InputControlValues.discreteSliderDescription(slider.values, slider.position)
         stepSize: 1
         snapMode: Slider.SnapAlways
         onDragging: value => slider.drag(value)
     }
 
-    Text {
+    ScreenText {
         objectName: "discreteSliderNoValues"
         width: parent.width
         visible: !slider.hasValues

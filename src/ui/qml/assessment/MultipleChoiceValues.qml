@@ -59,8 +59,9 @@ Column {
                 objectName: "multipleChoice"
                 width: choices.cellWidth // qmllint disable unqualified
                 height: 80
-                Accessible.role: Accessible.Button
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.description
+                Accessible.checked: choice.picked
 
                 ShadowBox {
                     anchors.fill: parent

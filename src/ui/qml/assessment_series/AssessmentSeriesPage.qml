@@ -70,7 +70,7 @@ Item {
                 radius: Theme.smallRadius
                 color: "white"
 
-                Text {
+                ScreenText {
                     id: questionHeader
 
                     objectName: "seriesQuestionHeader"
@@ -118,6 +118,8 @@ Item {
         id: leaveDialog
 
         objectName: "seriesLeaveDialog"
+
+        title: qsTr("Leave without finishing?")
 
         AlertDialogView {
             message: qsTr("If you leave now, your responses won't be saved.")

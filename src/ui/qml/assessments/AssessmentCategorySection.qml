@@ -18,7 +18,8 @@ Column {
     topPadding: section.first ? 24 : 12
     spacing: 12
 
-    Text {
+    ScreenText {
+        heading: true
         objectName: "assessmentCategoryName"
         width: parent.width
         visible: section.first && section.category.name !== ""

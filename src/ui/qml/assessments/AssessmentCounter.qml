@@ -2,7 +2,7 @@ import QtQuick
 import MovementHealth
 
 // "3/10 complete": the completed rows of the assessments list out of all rows.
-Text {
+ScreenText {
     objectName: "assessmentCounter"
     horizontalAlignment: Text.AlignHCenter
     text: counter.hasValue ? counter.counter.text : ""

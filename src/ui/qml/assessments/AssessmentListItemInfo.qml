@@ -17,7 +17,7 @@ RoundedContainer {
     borderRadius: Theme.mediumRadius
     shadow: Theme.cardShadow
     Accessible.role: Accessible.Button
-    Accessible.name: row.title
+    Accessible.name: row.completed ? qsTr("%1, complete").arg(row.title) : row.title
 
     Row {
         id: content
@@ -46,7 +46,7 @@ RoundedContainer {
             width: content.width - 82 - 25 - 2 * content.spacing
             spacing: 4
 
-            Text {
+            ScreenText {
                 objectName: "assessmentListItemTitle"
                 width: parent.width
                 text: row.title
@@ -56,7 +56,7 @@ RoundedContainer {
                 maximumLineCount: 1
             }
 
-            Text {
+            ScreenText {
                 width: parent.width
                 text: row.subtitle
                 font: Theme.bodyMedium

@@ -15,7 +15,8 @@ Column {
     width: parent ? parent.width : 263
     spacing: 16
 
-    Text {
+    ScreenText {
+        heading: true
         width: view.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -24,7 +25,7 @@ Column {
         color: view.titleColor
     }
 
-    Text {
+    ScreenText {
         width: view.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -28,7 +28,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        ScreenText {
             width: parent.width
             wrapMode: Text.WordWrap
             text: tile.title
@@ -36,7 +36,7 @@ Item {
             color: tile.color
         }
 
-        Text {
+        ScreenText {
             width: parent.width
             wrapMode: Text.WordWrap
             text: tile.subtitle

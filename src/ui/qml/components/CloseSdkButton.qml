@@ -39,8 +39,10 @@ Item {
         onActivated: Module.exitSDK()
     }
 
+    // On the header's primary colour, as the cross is.
     FocusRing {
         radius: height / 2
+        ringColor: "white"
     }
 
     TintedIcon {

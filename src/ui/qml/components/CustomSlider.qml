@@ -3,13 +3,20 @@ import QtQuick.Controls
 import MovementHealth
 
 // A one-handle slider between min and max whose handle starts at values[0]. Each position the
-// user drags it to is reported through dragging(value).
+// user drags it to is reported through dragging(value), and so is a value a screen reader sets.
 Slider {
     id: slider
 
     property var values: []
     property real min: 0
     property real max: 1
+    // What the value means, when the number alone does not say it; read out with the slider.
+    property string valueText
+    // The range as Qt Quick's screen reader support reads it from a slider.
+    readonly property real minimumValue: slider.from
+    readonly property real maximumValue: slider.to
+    // The last value reported, to tell a value set from outside from one the binding gives.
+    property real reported: NaN
     readonly property color activeColor: slider.enabled ? Theme.sliderInputColor : "#B5B5B5"
     readonly property color inactiveColor: slider.enabled ? Theme.sliderInputBackgroundColor : "#E5E5E5"
     readonly property color handleColor: slider.enabled ? Theme.sliderInputIconColor : "#B5B5B5"
@@ -26,7 +33,29 @@ Slider {
     padding: 0
     leftPadding: 4
     rightPadding: 4
-    onMoved: slider.dragging(slider.value)
+    Accessible.description: slider.valueText
+    onMoved: slider.report()
+    // A reader's set value arrives as a bare value change, after which no binding holds it.
+    onValueChanged: setValue.restart()
+
+    function report() {
+        slider.reported = slider.value;
+        slider.dragging(slider.value);
+    }
+
+    function takeSetValue() {
+        const given = slider.values.length > 0 ? slider.values[0] : slider.min;
+        if (slider.value !== slider.reported && slider.value !== given)
+            slider.report();
+    }
+
+    // After the change's own turn, when a drag or a key has said moved() if it was theirs.
+    Timer {
+        id: setValue
+
+        interval: 0
+        onTriggered: slider.takeSetValue()
+    }
 
     background: Item {
         x: slider.leftPadding

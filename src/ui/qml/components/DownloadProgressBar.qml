@@ -33,7 +33,7 @@ Column {
         }
     }
 
-    Text {
+    ScreenText {
         objectName: "downloadProgressText"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

@@ -22,7 +22,7 @@ Rectangle {
         color: Theme.withAlpha(Theme.tavoNavy, 0.12)
     }
 
-    Text {
+    ScreenText {
         objectName: "emptyImageText"
         anchors.centerIn: parent
         visible: stand.captioned && stand.width >= 100 && stand.height >= 100

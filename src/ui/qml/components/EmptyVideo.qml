@@ -25,7 +25,7 @@ Item {
                 color: Theme.withAlpha(Theme.tavoNavy, 0.35)
             }
 
-            Text {
+            ScreenText {
                 objectName: "emptyVideoText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

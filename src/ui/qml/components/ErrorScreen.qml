@@ -32,7 +32,8 @@ TavoScaffold {
                 width: parent.width - 48
                 spacing: 48
 
-                Text {
+                ScreenText {
+                    heading: true
                     objectName: "errorScreenMessage"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter

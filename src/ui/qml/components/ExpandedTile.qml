@@ -106,6 +106,8 @@ Item {
             width: parent.width
             height: tile.isExpanded ? contentSlot.height + 24 : 0
             clip: true
+            // Closed, its content is neither drawn nor read nor reached with Tab.
+            visible: height > 0
 
             Behavior on height  {
                 NumberAnimation {

@@ -1,29 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import MovementHealth
 
 // The app's filled button: 300 x 50, square corners, label-large text, raised by the app's
 // button elevation (none when the host hides shadows).
-Button {
+ModuleButton {
     id: button
 
     property color color: Theme.primary
     property color textColor: "white"
-
-    implicitWidth: 300
-    implicitHeight: 50
-    padding: 8
-    font: Theme.buttonFont
-    Accessible.name: button.text
-    // Return and Enter click as Space does; a held key clicks once.
-    Keys.onReturnPressed: event => {
-        if (!event.isAutoRepeat)
-            button.clicked();
-    }
-    Keys.onEnterPressed: event => {
-        if (!event.isAutoRepeat)
-            button.clicked();
-    }
 
     background: Rectangle {
         color: button.enabled ? button.color : "#1F000000"

@@ -11,6 +11,8 @@ Rectangle {
     property bool shown: ring.target !== null && ring.target.activeFocus
     // Outside the element's edge, apart from any border the element draws itself.
     property real gap: 3
+    // Another colour where the primary one would not stand out, as on a header of that colour.
+    property color ringColor: Theme.primary
 
     // The view offset along one axis that shows [start, start + size) with a margin.
     function offsetShowing(start: real, size: real, offset: real, viewSize: real, contentSize: real): real {
@@ -38,7 +40,7 @@ Rectangle {
     z: 100
     color: "transparent"
     border.width: 2
-    border.color: Theme.primary
+    border.color: ring.ringColor
     visible: ring.shown
     Accessible.ignored: true
     onShownChanged: {

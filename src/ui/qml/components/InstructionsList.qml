@@ -9,7 +9,7 @@ Column {
     property var items: []
     property color color: Theme.tavoNavy
 
-    Text {
+    ScreenText {
         objectName: "noInstructions"
         width: parent.width
         visible: timeline.items.length === 0
@@ -65,7 +65,7 @@ Column {
                 }
             }
 
-            Text {
+            ScreenText {
                 id: label
 
                 x: dot.width + 16

@@ -3,11 +3,13 @@ import QtQuick.Controls
 import MovementHealth
 
 // A sheet or dialog over the module's pages. While it shows, the module's back closes it before
-// anything else: backAction runs when one is given, otherwise the popup closes.
+// anything else: backAction runs when one is given, otherwise the popup closes. Its `title` is
+// what a screen reader calls it; it is not drawn (the content shows its own heading).
 Popup {
     id: popup
 
     property var backAction: null
+    property string title
     // The window's y from which this popup paints everything opaque, as a sheet rising from the
     // bottom does; the pages are not drawn below it while it is the topmost.
     property real coversFrom: Infinity
@@ -27,9 +29,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnPressOutside
     onAboutToShow: {
+        ScreenReader.namePopup(popup, popup.title);
         FocusReturn.remember(popup);
         OverlayStack.opened(popup);
     }
+    // A screen reader announces the popup with the control it lands on.
+    onOpened: ScreenReader.enter(popup.contentItem)
     onAboutToHide: OverlayStack.closed(popup)
     onClosed: FocusReturn.giveBack(popup)
 }

@@ -1,28 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import MovementHealth
 
 // The app's outlined button: 300 x 50, square corners, a 1-wide border in the primary colour
 // drawn inside its edge.
-Button {
+ModuleButton {
     id: button
 
     property color color: Theme.primary
-
-    implicitWidth: 300
-    implicitHeight: 50
-    padding: 8
-    font: Theme.buttonFont
-    Accessible.name: button.text
-    // Return and Enter click as Space does; a held key clicks once.
-    Keys.onReturnPressed: event => {
-        if (!event.isAutoRepeat)
-            button.clicked();
-    }
-    Keys.onEnterPressed: event => {
-        if (!event.isAutoRepeat)
-            button.clicked();
-    }
 
     background: Rectangle {
         color: button.down ? Theme.withAlpha(button.color, 0.12) : button.hovered ? Theme.withAlpha(button.color, 0.04) : "transparent"

@@ -13,7 +13,7 @@ Rectangle {
         anchors.bottomMargin: 16
         spacing: 4
 
-        Text {
+        ScreenText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Powered by")
             font: Theme.bodyMedium

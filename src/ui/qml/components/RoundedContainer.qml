@@ -18,6 +18,8 @@ Item {
     implicitWidth: contentArea.childrenRect.width
     // A card that takes taps is a button; whoever handles tap() gives it its name.
     Accessible.role: card.tappable ? Accessible.Button : Accessible.NoRole
+    // One that does not is no element of its own: its content is read in its place.
+    Accessible.ignored: !card.tappable
     implicitHeight: contentArea.childrenRect.height
 
     ShadowBox {

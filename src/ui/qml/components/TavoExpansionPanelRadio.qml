@@ -53,8 +53,10 @@ Item {
 
             objectName: "panelHeader"
             width: parent.width
-            Accessible.role: panel.canTapOnHeader ? Accessible.Button : Accessible.NoRole
+            // The open panel is the chosen one.
+            Accessible.role: Accessible.RadioButton
             Accessible.name: panel.accessibleName
+            Accessible.checked: panel.isExpanded
             height: Math.max(48, headerLoader.height, expandIcon.height)
 
             Loader {
@@ -119,6 +121,8 @@ Item {
             width: parent.width
             height: panel.isExpanded ? bodyLoader.height : 0
             clip: true
+            // Closed, its content is neither drawn nor read nor reached with Tab.
+            visible: height > 0
 
             Behavior on height  {
                 NumberAnimation {

@@ -50,7 +50,7 @@ RoundedContainer {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        Text {
+        ScreenText {
             width: parent.width
             wrapMode: Text.WordWrap
             text: card.title
@@ -58,7 +58,7 @@ RoundedContainer {
             color: Theme.tavoNavy
         }
 
-        Text {
+        ScreenText {
             width: parent.width
             wrapMode: Text.WordWrap
             maximumLineCount: 4

@@ -30,7 +30,7 @@ TavoScaffold {
                 width: parent.width
                 height: Math.max(title.height, closeButton.height)
 
-                Text {
+                ScreenText {
                     id: title
 
                     objectName: "dashboardTitle"

@@ -84,14 +84,15 @@ T.Page {
             topPadding: 28
             bottomPadding: 28
 
-            Text {
+            ScreenText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Test your moves")
                 font: Theme.bodyLarge
                 color: Theme.textColor
             }
 
-            Text {
+            ScreenText {
+                heading: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Assessments")
                 font: Theme.headlineLarge
@@ -117,14 +118,15 @@ T.Page {
                 height: 40
             }
 
-            Text {
+            ScreenText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Improve your moves")
                 font: Theme.bodyLarge
                 color: Theme.textColor
             }
 
-            Text {
+            ScreenText {
+                heading: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Prescriptions")
                 font: Theme.headlineLarge

@@ -11,7 +11,7 @@ Rectangle {
     implicitHeight: Math.max(labelText.implicitHeight, square.height) + 32
     radius: Theme.smallRadius
 
-    Text {
+    ScreenText {
         id: labelText
 
         anchors.left: parent.left

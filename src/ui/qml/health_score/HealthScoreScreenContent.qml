@@ -166,7 +166,7 @@ StackScaffold {
                         }
                     }
 
-                    Text {
+                    ScreenText {
                         anchors.right: parent.right
                         anchors.rightMargin: 24
                         anchors.top: ring.bottom
@@ -193,7 +193,7 @@ StackScaffold {
                 width: parent.width
                 height: Math.max(sectionTitle.implicitHeight, seeAll.height)
 
-                Text {
+                ScreenText {
                     id: sectionTitle
 
                     anchors.left: parent.left
@@ -224,7 +224,7 @@ StackScaffold {
                             anchors.centerIn: parent
                             spacing: 4
 
-                            Text {
+                            ScreenText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: seeAll.text
                                 font: seeAll.font

@@ -2,7 +2,7 @@ import QtQuick
 import MovementHealth
 
 // A text with the soft shadow of headings (1 down, blur 2), none when the host hides shadows.
-Text {
+ScreenText {
     id: label
 
     readonly property var softShadow: ({

@@ -33,7 +33,7 @@ Item {
         visible: !root.hasVideo
     }
 
-    Text {
+    ScreenText {
         objectName: "cachedVideoPlayerError"
         anchors.centerIn: parent
         width: parent.width - 32

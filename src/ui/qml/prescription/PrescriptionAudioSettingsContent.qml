@@ -18,7 +18,8 @@ Column {
         provider: "prescriptionAudioSettingsControllerProvider"
     }
 
-    Text {
+    ScreenText {
+        heading: true
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("Audio Settings")
@@ -26,7 +27,7 @@ Column {
         color: Theme.tavoNavy
     }
 
-    Text {
+    ScreenText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -108,7 +108,7 @@ TavoScaffold {
                 anchors.centerIn: parent
                 width: parent.width - 32
 
-                Text {
+                ScreenText {
                     id: kind
 
                     width: parent.width
@@ -118,7 +118,7 @@ TavoScaffold {
                     color: Theme.prescriptions
                 }
 
-                Text {
+                ScreenText {
                     id: title
 
                     objectName: "prescriptionName"
@@ -283,6 +283,8 @@ TavoScaffold {
         id: audioDialog
 
         objectName: "prescriptionAudioDialog"
+
+        title: qsTr("Audio Settings")
         closeAction: content.closeAudioSettings
 
         PrescriptionAudioSettingsContent {

@@ -47,7 +47,7 @@ Item {
 
                 anchors.horizontalCenter: parent.horizontalCenter
 
-                Text {
+                ScreenText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("GET READY")
                     font: Theme.labelSmall
@@ -74,14 +74,14 @@ Item {
             }
         }
 
-        Text {
+        ScreenText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("NEXT PRESCRIPTION")
             font: Theme.labelSmall
             color: Theme.prescriptions
         }
 
-        Text {
+        ScreenText {
             objectName: "previewExerciseName"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

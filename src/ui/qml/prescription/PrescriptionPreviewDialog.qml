@@ -42,6 +42,8 @@ ModulePopup {
     }
 
     objectName: "prescriptionPreviewDialog"
+
+    title: dialog.nextExercise.name
     x: 0
     y: 0
     width: parent ? parent.width : 375

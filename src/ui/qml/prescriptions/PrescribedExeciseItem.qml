@@ -41,7 +41,7 @@ Column {
         }
     }
 
-    Text {
+    ScreenText {
         objectName: "prescribedExerciseName"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

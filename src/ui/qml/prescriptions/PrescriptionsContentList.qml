@@ -67,7 +67,7 @@ TavoScaffold {
                 color: Theme.prescriptions
             }
 
-            Text {
+            ScreenText {
                 x: 24
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter

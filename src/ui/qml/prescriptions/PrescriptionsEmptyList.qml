@@ -6,7 +6,8 @@ Column {
     objectName: "prescriptionsEmptyList"
     spacing: 8
 
-    Text {
+    ScreenText {
+        heading: true
         x: 24
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
@@ -16,7 +17,7 @@ Column {
         color: Theme.tavoNavy
     }
 
-    Text {
+    ScreenText {
         x: 24
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter

@@ -16,7 +16,7 @@ Column {
     spacing: 12
     bottomPadding: 16
 
-    Text {
+    ScreenText {
         objectName: "prescriptionSegmentLabel"
         x: 24
         text: section.segment.label.toUpperCase()

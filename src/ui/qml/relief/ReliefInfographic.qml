@@ -5,7 +5,7 @@ import MovementHealth
 Rectangle {
     color: "white"
 
-    Text {
+    ScreenText {
         objectName: "reliefInfographic"
         anchors.centerIn: parent
         text: qsTr("Infographic")

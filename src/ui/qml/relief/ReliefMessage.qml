@@ -54,7 +54,8 @@ Rectangle {
                 }
             }
 
-            Text {
+            ScreenText {
+                heading: true
                 objectName: "reliefTitle"
                 width: parent.width
                 horizontalAlignment: frame.textAlignment
@@ -64,7 +65,7 @@ Rectangle {
                 color: Theme.tavoNavy
             }
 
-            Text {
+            ScreenText {
                 objectName: "reliefMessage"
                 width: parent.width
                 horizontalAlignment: frame.textAlignment

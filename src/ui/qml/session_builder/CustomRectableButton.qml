@@ -13,8 +13,9 @@ Item {
 
     implicitWidth: 75
     implicitHeight: 75
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.CheckBox
     Accessible.name: button.text
+    Accessible.checked: button.selected
 
     ShadowBox {
         anchors.fill: parent

@@ -14,7 +14,9 @@ TavoDialog {
 
     objectName: "exerciseVideoDialog"
 
-    Text {
+    title: dialog.exercise.name
+
+    ScreenText {
         objectName: "exerciseVideoDialogName"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

@@ -19,7 +19,7 @@ Row {
         color: Theme.iconsColor
     }
 
-    Text {
+    ScreenText {
         objectName: "iconLabelText"
         width: label.width > 0 ? label.width - label.iconSize - label.spacing : implicitWidth
         text: label.text

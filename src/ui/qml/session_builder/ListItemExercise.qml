@@ -24,7 +24,7 @@ RoundedContainer {
         url: item.imageUrl
     }
 
-    Text {
+    ScreenText {
         objectName: "listItemExerciseName"
         x: 12 + 64 + 12
         width: item.width - x - 12 - infoButton.width - 12
@@ -46,7 +46,8 @@ RoundedContainer {
         anchors.verticalCenter: parent.verticalCenter
         assetPath: "qrc:/assets/icon_info.svg"
         foregroundColor: Theme.iconsColor
-        Accessible.name: qsTr("Information")
+        // Beside others of its kind: it says whose information it opens.
+        Accessible.name: qsTr("Information about %1").arg(item.name)
         onTap: item.information()
     }
 }

@@ -144,7 +144,7 @@ StackScaffold {
                 }
             }
 
-            Text {
+            ScreenText {
                 objectName: "sessionDetailsDescription"
                 width: parent.width
                 topPadding: 8

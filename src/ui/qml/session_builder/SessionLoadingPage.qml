@@ -70,7 +70,7 @@ Item {
         spacing: 32
         visible: page.failed
 
-        Text {
+        ScreenText {
             objectName: "sessionLoadingError"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -12,7 +12,8 @@ ExpandedTile {
     signal opened
 
     objectName: "question-" + tile.question.id
-    accessibleName: qsTranslate("BuildrSessionInputController", tile.question.type)
+    // The header reads the chosen answers after the question's type.
+    accessibleName: tile.question.answersSelected === "" ? qsTranslate("BuildrSessionInputController", tile.question.type) : qsTr("%1: %2").arg(qsTranslate("BuildrSessionInputController", tile.question.type)).arg(tile.question.answersSelected)
     onToggled: {
         if (tile.isExpanded)
             tile.opened();
@@ -29,7 +30,7 @@ ExpandedTile {
             color: Theme.iconsColor
         }
 
-        Text {
+        ScreenText {
             id: typeText
 
             width: (parent.width - 26 - 2 * parent.spacing) * 3 / 5
@@ -40,7 +41,7 @@ ExpandedTile {
             elide: Text.ElideRight
         }
 
-        Text {
+        ScreenText {
             id: selectedText
 
             objectName: "questionAnswersSelected"
@@ -71,7 +72,7 @@ ExpandedTile {
             color: Theme.tavoBlack
         }
 
-        Text {
+        ScreenText {
             objectName: "questionPrompt"
             width: parent.width
             text: tile.question.question

@@ -13,7 +13,7 @@ Column {
     spacing: 8
     topPadding: 8
 
-    Text {
+    ScreenText {
         objectName: "sessionDetailsBlockName"
         width: parent.width
         text: section.block.blockName

@@ -13,7 +13,8 @@ Column {
     spacing: 8
     bottomPadding: 24
 
-    Text {
+    ScreenText {
+        heading: true
         objectName: "workoutCategoryName"
         width: parent.width
         text: row.category.name

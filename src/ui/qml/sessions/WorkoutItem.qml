@@ -30,7 +30,7 @@ Item {
         }
     }
 
-    Text {
+    ScreenText {
         id: name
 
         objectName: "workoutItemName"

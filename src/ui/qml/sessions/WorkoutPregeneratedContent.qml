@@ -53,7 +53,8 @@ StackScaffold {
                 height: 40
             }
 
-            Text {
+            ScreenText {
+                heading: true
                 objectName: "workoutPregeneratedEmpty"
                 x: 76
                 width: parent.width - 2 * 76
@@ -66,7 +67,8 @@ StackScaffold {
                 color: Theme.tavoNavy
             }
 
-            Text {
+            ScreenText {
+                heading: true
                 objectName: "workoutPregeneratedRecommended"
                 x: 24
                 width: parent.width - 48

@@ -34,7 +34,7 @@ RoundedContainer {
             width: parent.width
             height: Math.max(name.implicitHeight, duration.implicitHeight)
 
-            Text {
+            ScreenText {
                 id: name
 
                 objectName: "workoutRecommendedName"
@@ -46,7 +46,7 @@ RoundedContainer {
                 elide: Text.ElideRight
             }
 
-            Text {
+            ScreenText {
                 id: duration
 
                 objectName: "workoutRecommendedDuration"
@@ -57,7 +57,7 @@ RoundedContainer {
             }
         }
 
-        Text {
+        ScreenText {
             objectName: "workoutRecommendedDescription"
             width: Math.min(200, parent.width)
             text: item.workoutTemplate.description

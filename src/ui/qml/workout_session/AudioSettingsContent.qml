@@ -17,7 +17,8 @@ Column {
         provider: "audioSettingsControllerProvider"
     }
 
-    Text {
+    ScreenText {
+        heading: true
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("Audio Settings")
@@ -30,7 +31,7 @@ Column {
         height: 8
     }
 
-    Text {
+    ScreenText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(240, parent.width)
         horizontalAlignment: Text.AlignHCenter

@@ -44,7 +44,7 @@ RoundedContainer {
             Layout.preferredWidth: 4
             spacing: 8
 
-            Text {
+            ScreenText {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 3
                 text: tile.title
@@ -53,7 +53,7 @@ RoundedContainer {
                 elide: Text.ElideRight
             }
 
-            Text {
+            ScreenText {
                 objectName: "cardListTileValue"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2

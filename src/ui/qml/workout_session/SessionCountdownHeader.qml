@@ -33,7 +33,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 2 * backButton.width - 16
 
-        Text {
+        ScreenText {
             objectName: "sessionCountdownTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

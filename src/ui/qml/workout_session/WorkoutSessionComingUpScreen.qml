@@ -58,7 +58,7 @@ SessionScreen {
                 color: Theme.tavoNavy
             }
 
-            Text {
+            ScreenText {
                 objectName: "sessionComingUpName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -68,7 +68,8 @@ SessionScreen {
                         color: Theme.tavoNavy
                     }
 
-                    Text {
+                    ScreenText {
+                        heading: true
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Complete")

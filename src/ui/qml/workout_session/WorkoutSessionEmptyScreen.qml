@@ -33,7 +33,7 @@ SessionScreen {
             implicitHeight: message.implicitHeight + 48
             tappable: false
 
-            Text {
+            ScreenText {
                 id: message
 
                 objectName: "sessionEmptyMessage"

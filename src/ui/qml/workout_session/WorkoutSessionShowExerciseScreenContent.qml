@@ -67,7 +67,7 @@ TavoScaffold {
             onTap: content.back()
         }
 
-        Text {
+        ScreenText {
             objectName: "exerciseBlockName"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
@@ -121,7 +121,7 @@ TavoScaffold {
                 width: parent.width
                 height: 72
 
-                Text {
+                ScreenText {
                     objectName: "exerciseName"
                     anchors.centerIn: parent
                     // Clear of the header's buttons on both sides.
@@ -263,6 +263,8 @@ TavoScaffold {
         id: audioDialog
 
         objectName: "sessionAudioDialog"
+
+        title: qsTr("Audio Settings")
         closeAction: content.closeAudioSettings
 
         AudioSettingsContent {
@@ -275,6 +277,8 @@ TavoScaffold {
         id: leaveDialog
 
         objectName: "sessionLeaveDialog"
+
+        title: qsTr("Leave without finishing?")
 
         AlertDialogView {
             message: qsTr("If you leave now, this session won't be saved.")

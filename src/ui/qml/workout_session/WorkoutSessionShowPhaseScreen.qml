@@ -55,7 +55,7 @@ SessionScreen {
                     color: Theme.textColor
                 }
 
-                Text {
+                ScreenText {
                     objectName: "sessionPhaseName"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
