@@ -129,6 +129,42 @@ class ScreenReaderTest(unittest.TestCase):
         until(lambda: m.find("slider", "Single-Leg Balance").acc.get_description() ==
               "10 to 20 seconds", 5, "the step's text")
 
+    def test_a_prescription_played_by_the_reader(self):
+        m = self.start("directory")
+        # The worst squat flags the knees, which gets the user a prescription.
+        act(m.find("push button", "Assessments"))
+        act(m.find("push button", "Deep Squat"))
+        act(m.find("push button", "Close"))
+        act(m.find("radio button", "Hips stay above the knees"))
+        act(m.find("push button", "Confirm"))
+        act(m.find("push button", "See All Assessments"))
+        m.wait_text("1/9 complete")
+        act(m.find("push button", "Back"))
+        act(m.find("push button", "Prescriptions"))
+
+        m.wait_text("KNEES")
+        act(m.find("push button", "Split Squat Isometric"))
+        m.wait_text("PRESCRIPTION", timeout=15)
+        m.wait_text("Split Squat Isometric")
+
+        def countdown():
+            shown = [t for t in m.texts() if re.fullmatch(r"\d+:\d\d", t)]
+            return shown[0] if len(shown) == 1 else None
+
+        # The count-down's text is read as it runs, and stands still once paused.
+        first = until(countdown, 5, "one count-down", lambda: m.texts())
+        until(lambda: countdown() not in (None, first), 5, "the count-down running",
+              lambda: m.texts())
+        act(m.find("push button", "Pause"))
+        m.find("push button", "Play")
+        paused = countdown()
+        time.sleep(1.5)
+        self.assertEqual(countdown(), paused)
+
+        act(m.find("push button", "Next"))
+        m.find("dialog", "Split Squat Isometric")
+        m.wait_text("NEXT PRESCRIPTION")
+
     def test_building_a_session_and_playing_it(self):
         m = self.start("workout")
         m.find("label", "Session Builder")
