@@ -1,14 +1,40 @@
 #include "app/gallery.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(MovementHealthPlugin)
+
+namespace {
+
+// Names the screen on standard output and keeps it on show, its events running, until a line
+// (or the end) arrives on the descriptor: a reader in another process looks at it meanwhile.
+// Not standard input, which the shell reads for the host's messages.
+void holdUntilALine(int descriptor, const mh::GalleryShot& shot) {
+    std::printf("shown %s\n", qPrintable(shot.file));
+    std::fflush(stdout);
+    QEventLoop held;
+    QSocketNotifier input(descriptor, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &held, [&held, descriptor] {
+        char byte = 0;
+        while (::read(descriptor, &byte, 1) == 1 && byte != '\n') {
+        }
+        held.quit();
+    });
+    held.exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // As the shell: the GStreamer media backend corrupts the heap at teardown on Qt 6.4.
@@ -26,9 +52,16 @@ int main(int argc, char* argv[]) {
         QStringLiteral("The window's size in points, such as 320x568 (375x812 unless given)."),
         QStringLiteral("WIDTHxHEIGHT"), QStringLiteral("375x812"));
     parser.addOption(size);
+    const QCommandLineOption hold(
+        QStringLiteral("hold-fd"),
+        QStringLiteral("Writes no PNGs: prints \"shown FILE\" for each screen and holds it until "
+                       "a line arrives on the open descriptor FD, for a reader in another "
+                       "process."),
+        QStringLiteral("FD"));
+    parser.addOption(hold);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The folder of the PNGs."));
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
+    if (parser.positionalArguments().size() != (parser.isSet(hold) ? 0 : 1))
         parser.showHelp(2);
 
     static const QRegularExpression sizeForm(
@@ -39,8 +72,25 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    mh::Gallery pictures(parser.positionalArguments().constFirst(), mh::galleryShots());
-    pictures.setWindowSize({sizeParts.captured(1).toInt(), sizeParts.captured(2).toInt()});
-    QTimer::singleShot(0, &pictures, &mh::Gallery::start);
+    std::unique_ptr<mh::Gallery> gallery;
+    if (parser.isSet(hold)) {
+        bool number = false;
+        const int descriptor = parser.value(hold).toInt(&number);
+        if (!number || descriptor <= STDERR_FILENO || ::fcntl(descriptor, F_GETFD) == -1) {
+            std::fprintf(stderr, "--hold-fd takes an open descriptor past standard error\n");
+            return 2;
+        }
+        gallery = std::make_unique<mh::Gallery>(
+            mh::galleryShots(), [descriptor](const mh::GalleryShot& shot, QQuickWindow&) {
+                holdUntilALine(descriptor, shot);
+            });
+        QObject::connect(gallery.get(), &mh::Gallery::finished, &app,
+                         [](bool ok) { QCoreApplication::exit(ok ? 0 : 1); });
+    } else {
+        gallery = std::make_unique<mh::Gallery>(parser.positionalArguments().constFirst(),
+                                                mh::galleryShots());
+    }
+    gallery->setWindowSize({sizeParts.captured(1).toInt(), sizeParts.captured(2).toInt()});
+    QTimer::singleShot(0, gallery.get(), &mh::Gallery::start);
     return app.exec();
 }

@@ -18,6 +18,8 @@ StackScaffold {
     TavoDialog {
         id: dialog
 
+        title: "Leave without finishing?"
+
         AlertDialogView {
             message: "If you leave now, this session won't be saved."
             buttonColor: Theme.session
