@@ -1,3 +1,4 @@
+#include "app/frame_probe.h"
 #include "app/gallery.h"
 
 #include <QCommandLineParser>
@@ -25,10 +26,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("size"),
         QStringLiteral("The window's size in points, such as 320x568 (375x812 unless given)."),
         QStringLiteral("WIDTHxHEIGHT"), QStringLiteral("375x812"));
-    parser.addOption(size);
+    const QCommandLineOption shot(QStringLiteral("shot"),
+                                  QStringLiteral("Only the screen of FILE, such as directory.png."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption probe(
+        QStringLiteral("probe"),
+        QStringLiteral("For the benchmarks: measure the screen as the module shell's --probe "
+                       "does, in place of writing its picture; DIR is not needed."),
+        QStringLiteral("WARMUP_MS[,MEASURE_MS]"));
+    parser.addOptions({size, shot, probe});
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The folder of the PNGs."));
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
+    if (parser.positionalArguments().size() != (parser.isSet(probe) ? 0 : 1))
         parser.showHelp(2);
 
     static const QRegularExpression sizeForm(
@@ -39,8 +48,25 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    mh::Gallery pictures(parser.positionalArguments().constFirst(), mh::galleryShots());
+    QList<mh::GalleryShot> shots = mh::galleryShots();
+    if (parser.isSet(shot)) {
+        shots.removeIf([&](const mh::GalleryShot& s) { return s.file != parser.value(shot); });
+        if (shots.isEmpty()) {
+            std::fprintf(stderr, "--shot: no screen of that file name\n");
+            return 2;
+        }
+    }
+    mh::Gallery pictures(parser.positionalArguments().value(0), shots);
     pictures.setWindowSize({sizeParts.captured(1).toInt(), sizeParts.captured(2).toInt()});
+    if (parser.isSet(probe)) {
+        int warmupMs = 0;
+        int measureMs = 0;
+        if (!mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
+            std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+            return 2;
+        }
+        pictures.setProbe(warmupMs, measureMs);
+    }
     QTimer::singleShot(0, &pictures, &mh::Gallery::start);
     return app.exec();
 }
