@@ -51,7 +51,9 @@ QByteArray settingsLine(const QString& baseUrl, const QString& startingPage) {
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
-double mib(qint64 kb) { return double(kb) / 1024; }
+double mib(qint64 kb) {
+    return double(kb) / 1024;
+}
 
 } // namespace
 

@@ -6,7 +6,9 @@
 // phase screen, whose count-down is all that moves. Medians of interleaved runs; the clips come
 // from the demo media, through the demo backend, and are in the module's cache before the
 // measured runs.
-//   bench_playback [--runs N] [--warmup-ms MS] [--measure-ms MS] [--media DIR] [--check]
+//   bench_playback [--runs N] [--warmup-ms MS] [--measure-ms MS] [--media DIR] [--only TEXT]
+//                  [--check]
+// --only measures only the screens whose name contains TEXT.
 // --check fails when a screen spends more than twice the bare window's CPU time, or the lone
 // count-down draws more than 2 frames or wakes the main and render threads more than 10 times a
 // second.
@@ -20,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <iterator>
 #include <map>
 
 using namespace mh::bench;
@@ -71,16 +72,21 @@ int main(int argc, char* argv[]) {
     const QString media =
         textArgument(arguments, QStringLiteral("--media"), QStringLiteral(MH_DEMO_MEDIA));
     const bool check = arguments.contains(QStringLiteral("--check"));
+    const QString only = textArgument(arguments, QStringLiteral("--only"), QString());
+    std::vector<Screen> screens;
+    for (const Screen& screen : kScreens)
+        if (QLatin1String(screen.name).contains(only))
+            screens.push_back(screen);
     if (!displayAvailable())
         return kSkipped;
     std::map<QString, QString> clips; // by the demo media's name: its file
-    for (const Screen& screen : kScreens) {
+    for (const Screen& screen : screens) {
         if (!screen.clip)
             continue;
         const QString clip = QDir(media).filePath(QLatin1String(screen.clip));
         if (!QFile::exists(clip)) {
-            std::printf("skipped: no %s (demo/media/make_media.sh %s makes it)\n",
-                        qPrintable(clip), qPrintable(media));
+            std::printf("skipped: no %s (demo/media/make_media.sh %s makes it)\n", qPrintable(clip),
+                        qPrintable(media));
             return kSkipped;
         }
         clips[QLatin1String(screen.clip)] = clip;
@@ -108,20 +114,21 @@ int main(int argc, char* argv[]) {
         if (!screen.galleryShot)
             return runProbe(QStringLiteral(MH_SHELL), {"--settings", settings, "--probe", probe(0)},
                             environment, timeoutMs(0));
-        return runProbe(QStringLiteral(MH_GALLERY),
-                        {"--shot", QLatin1String(screen.galleryShot), "--probe", probe(screen.loadMs)},
-                        environment, timeoutMs(screen.loadMs));
+        return runProbe(
+            QStringLiteral(MH_GALLERY),
+            {"--shot", QLatin1String(screen.galleryShot), "--probe", probe(screen.loadMs)},
+            environment, timeoutMs(screen.loadMs));
     };
     const auto bareRun = [&](const QString& clip) {
         return runProbe(QStringLiteral(MH_BARE_WINDOW), {"--clip", clip, "--probe", probe(0)},
                         environment, timeoutMs(0));
     };
 
-    for (const Screen& screen : kScreens) // fills the module's cache with the clips
+    for (const Screen& screen : screens) // fills the module's cache with the clips
         if (!screenRun(screen))
             return 1;
     std::map<QString, Figures> bare; // by clip
-    std::vector<Figures> module(std::size(kScreens));
+    std::vector<Figures> module(screens.size());
     for (int i = 0; i < runs; ++i) {
         for (const auto& [name, clip] : clips) {
             const auto report = bareRun(clip);
@@ -129,8 +136,8 @@ int main(int argc, char* argv[]) {
                 return 1;
             bare[name].add(*report);
         }
-        for (size_t s = 0; s < std::size(kScreens); ++s) {
-            const auto report = screenRun(kScreens[s]);
+        for (size_t s = 0; s < screens.size(); ++s) {
+            const auto report = screenRun(screens[s]);
             if (!report)
                 return 1;
             module[s].add(*report);
@@ -140,8 +147,8 @@ int main(int argc, char* argv[]) {
     std::printf("while the clips play, medians of %d interleaved runs of %d ms:\n", runs,
                 measureMs);
     bool withinBudget = true;
-    for (size_t s = 0; s < std::size(kScreens); ++s) {
-        const Screen& screen = kScreens[s];
+    for (size_t s = 0; s < screens.size(); ++s) {
+        const Screen& screen = screens[s];
         const Figures& m = module[s];
         if (!screen.clip) {
             const double fps = median(m.fps);

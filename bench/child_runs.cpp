@@ -59,7 +59,8 @@ std::optional<ProbeReport> runProbe(const QString& program, const QStringList& a
     static const QRegularExpression firstFrame(QStringLiteral("^first-frame (\\d+)$"),
                                                QRegularExpression::MultilineOption);
     static const QRegularExpression measured(
-        QStringLiteral("^frames (\\d+) cpu-ms (\\d+) wall-ms (\\d+) peak-rss-kb (\\d+) wakeups (\\d+)$"),
+        QStringLiteral(
+            "^frames (\\d+) cpu-ms (\\d+) wall-ms (\\d+) peak-rss-kb (\\d+) wakeups (\\d+)$"),
         QRegularExpression::MultilineOption);
     const auto first = firstFrame.match(errors);
     if (process.exitCode() != 0 || !first.hasMatch()) {

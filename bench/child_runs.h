@@ -21,7 +21,6 @@ struct ProbeReport {
     qint64 peakRssKb = 0;
     qint64 wakeups = 0; // of the main and render threads
 
-
     double cpuPercent() const { return wallMs > 0 ? 100.0 * double(cpuMs) / double(wallMs) : 0; }
     double fps() const { return perSecond(frames); }
     double wakeupsPerSecond() const { return perSecond(wakeups); }
