@@ -294,7 +294,7 @@ Rectangle {
     width: 200
     height: 100
     color: "white"
-    SoftShadowText { objectName: "time"; text: "0:05"; font.pixelSize: 48; color: "white" }
+    SoftShadowText { objectName: "time"; y: 20; text: "0:05"; font.pixelSize: 48; color: "white" }
 })");
         QVERIFY(label);
         QQuickWindow* window = m.window();
