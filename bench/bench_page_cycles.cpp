@@ -108,15 +108,24 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const ProcessMemory& settled = samples[kSettledPages - 1];
-    const ProcessMemory& last = samples.back();
-    const double per100 = (mib(last.rssKb) - mib(settled.rssKb)) * 100 / (pages - kSettledPages);
+    // The least-squares slope of the samples after the first pages: a page's sample rises and
+    // falls by a few MiB with what the allocator happens to hold at that moment.
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    const int n = pages - kSettledPages + 1;
+    for (int at = kSettledPages - 1; at < pages; ++at) {
+        const double y = mib(samples[at].rssKb);
+        sumX += at;
+        sumY += y;
+        sumXX += double(at) * at;
+        sumXY += at * y;
+    }
+    const double per100 = 100 * (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
     std::printf("%d assessment pages opened and closed, %d ms each:\n", pages, openMs);
     for (int at : {0, kSettledPages - 1, (pages - 1) / 2, pages - 1})
         std::printf("  after page %d: RSS %.1f MiB, of it %.1f MiB in %d per-thread arenas\n",
                     at + 1, mib(samples[at].rssKb), mib(samples[at].arenaRssKb),
                     samples[at].arenas);
-    std::printf("  growth after the first %d: %.2f MiB per 100 pages (budget %.0f)\n",
+    std::printf("  growth after the first %d (fitted): %.2f MiB per 100 pages (budget %.0f)\n",
                 kSettledPages, per100, kBudgetMiBPer100);
     return check && per100 > kBudgetMiBPer100 ? 1 : 0;
 }
