@@ -59,7 +59,8 @@ std::optional<ProbeReport> runProbe(const QString& program, const QStringList& a
     static const QRegularExpression firstFrame(QStringLiteral("^first-frame (\\d+)$"),
                                                QRegularExpression::MultilineOption);
     static const QRegularExpression measured(
-        QStringLiteral("^frames (\\d+) cpu-ms (\\d+) wall-ms (\\d+) peak-rss-kb (\\d+)$"),
+        QStringLiteral(
+            "^frames (\\d+) cpu-ms (\\d+) wall-ms (\\d+) peak-rss-kb (\\d+) wakeups (\\d+)$"),
         QRegularExpression::MultilineOption);
     const auto first = firstFrame.match(errors);
     if (process.exitCode() != 0 || !first.hasMatch()) {
@@ -74,6 +75,7 @@ std::optional<ProbeReport> runProbe(const QString& program, const QStringList& a
         report.cpuMs = m.captured(2).toLongLong();
         report.wallMs = m.captured(3).toLongLong();
         report.peakRssKb = m.captured(4).toLongLong();
+        report.wakeups = m.captured(5).toLongLong();
     }
     return report;
 }

@@ -19,9 +19,14 @@ struct ProbeReport {
     qint64 cpuMs = 0;
     qint64 wallMs = 0;
     qint64 peakRssKb = 0;
+    qint64 wakeups = 0; // of the main and render threads
 
     double cpuPercent() const { return wallMs > 0 ? 100.0 * double(cpuMs) / double(wallMs) : 0; }
-    double fps() const { return wallMs > 0 ? 1000.0 * double(frames) / double(wallMs) : 0; }
+    double fps() const { return perSecond(frames); }
+    double wakeupsPerSecond() const { return perSecond(wakeups); }
+    double perSecond(qint64 count) const {
+        return wallMs > 0 ? 1000.0 * double(count) / double(wallMs) : 0;
+    }
 };
 
 // The exit status of a benchmark that cannot run here, which CTest counts as skipped.

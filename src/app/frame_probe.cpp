@@ -6,9 +6,12 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace mh {
 
@@ -29,6 +32,23 @@ rusage selfUsage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage;
+}
+
+// How often a thread of this process went to sleep and was woken again.
+qint64 voluntarySwitches(int thread) {
+    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0)
+            return std::stoll(line.substr(key.size()));
+    return 0;
+}
+
+// The main thread's, and the render thread's when it is another.
+qint64 wakeups(int renderThread) {
+    const int main = int(getpid());
+    return voluntarySwitches(main) +
+           (renderThread != 0 && renderThread != main ? voluntarySwitches(renderThread) : 0);
 }
 
 } // namespace
@@ -54,6 +74,7 @@ bool FrameProbe::parse(const QString& text, int& warmupMs, int& measureMs) {
 void FrameProbe::frameSwapped() {
     if (m_first) {
         m_first = false;
+        m_renderThread = int(gettid());
         std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(monotonicNs()));
         std::fflush(stderr);
         QMetaObject::invokeMethod(
@@ -74,6 +95,7 @@ void FrameProbe::frameSwapped() {
 void FrameProbe::startMeasuring() {
     m_cpuStartUs = cpuUs(selfUsage());
     m_wallStartNs = monotonicNs();
+    m_wakeupsStart = wakeups(m_renderThread);
     m_measuring = true;
     QTimer::singleShot(m_measureMs, this, &FrameProbe::finish);
 }
@@ -81,11 +103,11 @@ void FrameProbe::startMeasuring() {
 void FrameProbe::finish() {
     m_measuring = false;
     const rusage usage = selfUsage();
-    std::fprintf(stderr, "frames %lld cpu-ms %lld wall-ms %lld peak-rss-kb %ld\n",
+    std::fprintf(stderr, "frames %lld cpu-ms %lld wall-ms %lld peak-rss-kb %ld wakeups %lld\n",
                  static_cast<long long>(m_frames),
                  static_cast<long long>((cpuUs(usage) - m_cpuStartUs) / 1000),
                  static_cast<long long>((monotonicNs() - m_wallStartNs) / 1'000'000),
-                 usage.ru_maxrss);
+                 usage.ru_maxrss, static_cast<long long>(wakeups(m_renderThread) - m_wakeupsStart));
     std::fflush(stderr);
     QCoreApplication::exit(0);
 }

@@ -10,8 +10,9 @@ namespace mh {
 
 // Measures a window for the benchmarks. At the window's first swapped frame it writes
 // "first-frame NS" (CLOCK_MONOTONIC, so that the parent compares it with the time it started
-// this process). Then, after warmupMs, it counts frames and process CPU time for measureMs,
-// writes "frames N cpu-ms C wall-ms W peak-rss-kb R" and quits. Without a measure time it
+// this process). Then, after warmupMs, it counts frames, process CPU time and the wake-ups of
+// the main and render threads (their voluntary context switches) for measureMs, writes
+// "frames N cpu-ms C wall-ms W peak-rss-kb R wakeups K" and quits. Without a measure time it
 // quits at the first frame. Lines go to standard error, beside the host's protocol.
 class FrameProbe : public QObject {
     Q_OBJECT
@@ -29,10 +30,12 @@ private:
     int m_measureMs;
     int m_warmupMs;
     bool m_first = true;                   // the render thread's
+    std::atomic<int> m_renderThread = 0;   // its thread id, from its first frame
     std::atomic<bool> m_measuring = false; // written here, read on the render thread
     std::atomic<qint64> m_frames = 0;
     qint64 m_cpuStartUs = 0;
     qint64 m_wallStartNs = 0;
+    qint64 m_wakeupsStart = 0;
 };
 
 } // namespace mh

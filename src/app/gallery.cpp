@@ -1,6 +1,7 @@
 #include "app/gallery.h"
 
 #include "app/desktop_shell.h"
+#include "app/frame_probe.h"
 #include "demo_backend.h"
 #include "foundation/record.h"
 
@@ -190,7 +191,7 @@ Gallery::Gallery(QList<GalleryShot> shots, Inspector inspector)
 Gallery::~Gallery() = default;
 
 void Gallery::start() {
-    if (!m_inspector && !QDir().mkpath(m_folder)) {
+    if (!m_inspector && !m_probe && !QDir().mkpath(m_folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(m_folder));
         QCoreApplication::exit(1);
         return;
@@ -234,6 +235,10 @@ void Gallery::next() {
     const QString path = QDir(m_folder).filePath(shot.file);
     QQuickWindow* window = m_shell->window();
     window->resize(m_size);
+    if (m_probe) {
+        new FrameProbe(window, m_probe->first, m_probe->second); // the window owns it
+        return;
+    }
     if (m_inspector) {
         // Not every platform renders a still screen more than once, so no waiting for frames.
         constexpr int kSettleMs = 400;

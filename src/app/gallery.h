@@ -10,6 +10,8 @@ class QQuickWindow;
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace mh {
 
@@ -43,6 +45,9 @@ public:
 
     // The window's size for every shot; a phone's screen of 375 x 812 points unless set.
     void setWindowSize(QSize size) { m_size = size; }
+    // For the benchmarks: the first shot's window measured by a frame probe in place of its
+    // picture (see FrameProbe), which then quits.
+    void setProbe(int warmupMs, int measureMs) { m_probe = {warmupMs, measureMs}; }
     void start();
 
 signals:
@@ -63,6 +68,7 @@ private:
     QList<GalleryShot> m_shots;
     std::unique_ptr<DemoBackend> m_backend;
     QSize m_size{375, 812};
+    std::optional<std::pair<int, int>> m_probe; // warm-up and measure times
     int m_index = -1;
     bool m_failed = false;
     std::unique_ptr<DesktopShell> m_shell;

@@ -1,3 +1,4 @@
+#include "app/frame_probe.h"
 #include "app/gallery.h"
 
 #include <QCommandLineParser>
@@ -51,17 +52,25 @@ int main(int argc, char* argv[]) {
         QStringLiteral("size"),
         QStringLiteral("The window's size in points, such as 320x568 (375x812 unless given)."),
         QStringLiteral("WIDTHxHEIGHT"), QStringLiteral("375x812"));
-    parser.addOption(size);
+    const QCommandLineOption shot(QStringLiteral("shot"),
+                                  QStringLiteral("Only the screen of FILE, such as directory.png."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption probe(
+        QStringLiteral("probe"),
+        QStringLiteral("For the benchmarks: measure the screen as the module shell's --probe "
+                       "does, in place of writing its picture; DIR is not needed."),
+        QStringLiteral("WARMUP_MS[,MEASURE_MS]"));
     const QCommandLineOption hold(
         QStringLiteral("hold-fd"),
         QStringLiteral("Writes no PNGs: prints \"shown FILE\" for each screen and holds it until "
                        "a line arrives on the open descriptor FD, for a reader in another "
-                       "process."),
+                       "process; DIR is not needed."),
         QStringLiteral("FD"));
-    parser.addOption(hold);
+    parser.addOptions({size, shot, probe, hold});
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The folder of the PNGs."));
     parser.process(app);
-    if (parser.positionalArguments().size() != (parser.isSet(hold) ? 0 : 1))
+    const bool pictures = !parser.isSet(probe) && !parser.isSet(hold);
+    if (parser.positionalArguments().size() != (pictures ? 1 : 0))
         parser.showHelp(2);
 
     static const QRegularExpression sizeForm(
@@ -72,6 +81,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    QList<mh::GalleryShot> shots = mh::galleryShots();
+    if (parser.isSet(shot)) {
+        shots.removeIf([&](const mh::GalleryShot& s) { return s.file != parser.value(shot); });
+        if (shots.isEmpty()) {
+            std::fprintf(stderr, "--shot: no screen of that file name\n");
+            return 2;
+        }
+    }
     std::unique_ptr<mh::Gallery> gallery;
     if (parser.isSet(hold)) {
         bool number = false;
@@ -81,16 +98,24 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         gallery = std::make_unique<mh::Gallery>(
-            mh::galleryShots(), [descriptor](const mh::GalleryShot& shot, QQuickWindow&) {
-                holdUntilALine(descriptor, shot);
+            shots, [descriptor](const mh::GalleryShot& shown, QQuickWindow&) {
+                holdUntilALine(descriptor, shown);
             });
         QObject::connect(gallery.get(), &mh::Gallery::finished, &app,
                          [](bool ok) { QCoreApplication::exit(ok ? 0 : 1); });
     } else {
-        gallery = std::make_unique<mh::Gallery>(parser.positionalArguments().constFirst(),
-                                                mh::galleryShots());
+        gallery = std::make_unique<mh::Gallery>(parser.positionalArguments().value(0), shots);
     }
     gallery->setWindowSize({sizeParts.captured(1).toInt(), sizeParts.captured(2).toInt()});
+    if (parser.isSet(probe)) {
+        int warmupMs = 0;
+        int measureMs = 0;
+        if (!mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
+            std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+            return 2;
+        }
+        gallery->setProbe(warmupMs, measureMs);
+    }
     QTimer::singleShot(0, gallery.get(), &mh::Gallery::start);
     return app.exec();
 }

@@ -151,8 +151,13 @@ void QtPlayerCore::retirePlayback() {
     Playback* retired = std::exchange(m_playback, nullptr);
     if (!retired)
         return;
-    if (retired->player.source().isEmpty()) {
-        delete retired; // never opened a sink
+    // Without a sound sink there is nothing to wait for: the decoder goes at once with its
+    // threads, each of which holds a pool of the allocator's. Kept for the grace, they piled up
+    // under pages opened and closed in a row, and the allocator made a pool for every thread
+    // alive at once, which it keeps.
+    if (retired->player.source().isEmpty() || !retired->player.audioOutput() ||
+        !retired->player.hasAudio()) {
+        delete retired;
         return;
     }
     disconnect(&retired->player, nullptr, this, nullptr);

@@ -6,6 +6,7 @@
 #include "test_backend.h"
 #include "test_clip.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -36,6 +37,13 @@ QString errorText(const PlayerState& state) {
     } catch (...) {
         return QStringLiteral("not a general exception");
     }
+}
+
+// The threads of this process now.
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 QByteArray contentOf(const QString& path) {
@@ -311,6 +319,30 @@ private slots:
         const int before = frames;
         QTRY_VERIFY(frames > before + 5);
         QVERIFY(player->position() < 1000);
+    }
+
+    // A clip without sound has no sink to play out: once its player is let go of, the decoder
+    // and its threads end at once, not after the grace a sound gets. Each of those threads has
+    // a pool of the allocator's, and pages opened and closed in a row would keep them all.
+    void silentClipsDecoderEndsWithItsPlayer() {
+        const QString path = makeClip(m_dir->path(), 2.4);
+        if (path.isEmpty())
+            QSKIP("ffmpeg with libx264 is needed to make a clip");
+        const int idle = threadCount();
+        {
+            const auto player = QtVideoPlayer::create(QUrl::fromLocalFile(path));
+            QVideoSink sink;
+            player->attachVideoSink(&sink);
+            auto loading = player->initialise();
+            QTRY_VERIFY_WITH_TIMEOUT(loading.isReady(), 20000);
+            awaitTask(std::move(loading));
+            player->setVolume(0);
+            player->play();
+            QTRY_VERIFY_WITH_TIMEOUT(sink.videoFrame().isValid(), 10000);
+            QVERIFY(threadCount() > idle + 1); // the core's thread and the decoder's
+        }
+        // Well inside the grace of three seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idle, 2000);
     }
 
     // Opening a network clip waits on the server inside the decoder; the screen's thread goes on

@@ -34,7 +34,8 @@ int visibleShadows(QQuickItem* item) {
     if (!item->isVisible())
         return 0;
     const QString type = QString::fromLatin1(item->metaObject()->className());
-    int count = type.startsWith("TavoShadow") || type.startsWith("CastShadow");
+    int count = type.startsWith("TavoShadow") || type.startsWith("CastShadow") ||
+                type.endsWith("TextShadowItem");
     for (QQuickItem* child : item->childItems())
         count += visibleShadows(child);
     return count;
@@ -281,6 +282,47 @@ Column {
 })"));
         const int count = visibleShadows(m.window()->contentItem());
         QVERIFY2(shadows ? count >= 10 : count == 0, qPrintable(QString::number(count)));
+    }
+
+    // A heading's soft shadow is drawn once for each text, under its glyphs and one point
+    // lower: a new text, as a count-down's tick, costs the window one frame and no more.
+    void softShadowTextRedrawsOnceForANewText() {
+        ModuleFixture m;
+        QCOMPARE(m.getResult(QStringLiteral("{}")), QString());
+        QQuickItem* label = m.show(R"(
+Rectangle {
+    width: 200
+    height: 100
+    color: "white"
+    SoftShadowText { objectName: "time"; y: 20; text: "0:05"; font.pixelSize: 48; color: "white" }
+})");
+        QVERIFY(label);
+        QQuickWindow* window = m.window();
+        QTest::qWait(300); // the first frames
+        int frames = 0;
+        QObject scope;
+        connect(window, &QQuickWindow::frameSwapped, &scope, [&] { ++frames; });
+        m.find("time")->setProperty("text", "0:04");
+        QTRY_VERIFY(frames >= 1);
+        QTest::qWait(500);
+        QCOMPARE(frames, 1);
+
+        // White on white: all that shows is the shadow, darkest just below the glyphs.
+        const QImage picture = window->grabWindow();
+        const QRectF box = m.find("time")->mapRectToScene(m.find("time")->boundingRect());
+        int shaded = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                shaded += qRed(picture.pixel(x, y)) < 250;
+        QVERIFY2(shaded > 100, qPrintable(QString::number(shaded)));
+        const auto darkness = [&](qreal y) {
+            int sum = 0;
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                sum += 255 - qRed(picture.pixel(x, int(y)));
+            return sum;
+        };
+        QVERIFY(darkness(box.bottom() + 6) == 0);
+        QVERIFY(darkness(box.top() - 6) == 0);
     }
 
     void sliderTakesTheHostsColoursOrTheAssessmentsColour_data() {

@@ -16,13 +16,33 @@ Item {
 
         provider: "getPrescribedExerciseProvider"
         argument: gallery.exerciseId
-        onChanged: {
-            if (exercise.hasValue && !screen.item)
-                screen.setSource("qrc:/MovementHealth/qml/prescription/PrescriptionContent.qml", {
-                        "prescribedExercise": exercise.value,
-                        "cachedFile": "",
-                        "index": 0
-                    });
+    }
+
+    // The exercise's clip from the file cache, as the prescription page plays it.
+    Loader {
+        active: exercise.hasValue
+
+        sourceComponent: Item {
+            id: lookup
+
+            function show() {
+                if (clip.hasValue && !screen.item) // qmllint disable unqualified
+                    screen.setSource("qrc:/MovementHealth/qml/prescription/PrescriptionContent.qml", {
+                            "prescribedExercise": exercise.value,
+                            "cachedFile": clip.value ?? "",
+                            "index": 0
+                        });
+            }
+
+            Component.onCompleted: lookup.show()
+
+            Watch {
+                id: clip
+
+                provider: "cachedFileProvider"
+                argument: exercise.value.exerciseVideo // qmllint disable unqualified
+                onChanged: lookup.show()
+            }
         }
     }
 

@@ -9,6 +9,8 @@ Item {
     // "phase", "comingUp", "exercise", "complete", "leave" or "audio".
     property string mode: "phase"
     property bool started: false
+    // The session's page once the screen to show is up.
+    property var sessionPage: null
     readonly property SelectedWorkoutId selectedWorkoutId: selected.controller // qmllint disable type
 
     // The session's step, and the exercise screen's dialogs once its playing screen is made.
@@ -68,9 +70,31 @@ Item {
             } else if (page.routeName === "workout-session-screen") {
                 if (page.screen && page.screen.sessionState.step === WorkoutSessionStep.Value.showPhase && gallery.mode !== "phase")
                     gallery.show(page);
-                else if ((gallery.mode !== "leave" && gallery.mode !== "audio") || gallery.openDialog(page))
+                else if ((gallery.mode !== "leave" && gallery.mode !== "audio") || gallery.openDialog(page)) {
                     running = false;
+                    gallery.sessionPage = page;
+                }
             }
         }
+    }
+
+    // A phase or coming-up screen comes again when its count-down ends, so that it stays for as
+    // long as it is looked at or measured.
+    Connections {
+        function onSessionStateChanged() {
+            Qt.callLater(gallery.holdStep);
+        }
+
+        target: gallery.sessionPage
+        enabled: gallery.mode === "phase" || gallery.mode === "comingUp"
+    }
+
+    function holdStep() {
+        const page = gallery.sessionPage;
+        const step = page.sessionState.step;
+        if (gallery.mode === "phase" && step !== WorkoutSessionStep.Value.showPhase)
+            page.controller.showPhase();
+        else if (gallery.mode === "comingUp" && step !== WorkoutSessionStep.Value.comingUp)
+            page.controller.showComingUp();
     }
 }

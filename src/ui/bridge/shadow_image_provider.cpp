@@ -37,9 +37,8 @@ void blurPass(const std::vector<float>& in, std::vector<float>& out, int width, 
 
 QImage renderShadow(QSize shape, qreal cornerRadius, int kernelRadius, qreal deviation,
                     const QColor& color) {
-    const int width = shape.width() + 2 * kernelRadius;
-    const int height = shape.height() + 2 * kernelRadius;
-    QImage mask(width, height, QImage::Format_Alpha8);
+    QImage mask(shape.width() + 2 * kernelRadius, shape.height() + 2 * kernelRadius,
+                QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
@@ -49,6 +48,12 @@ QImage renderShadow(QSize shape, qreal cornerRadius, int kernelRadius, qreal dev
         painter.drawRoundedRect(QRectF(kernelRadius, kernelRadius, shape.width(), shape.height()),
                                 cornerRadius, cornerRadius);
     }
+    return blurShadow(mask, kernelRadius, deviation, color);
+}
+
+QImage blurShadow(const QImage& mask, int kernelRadius, qreal deviation, const QColor& color) {
+    const int width = mask.width();
+    const int height = mask.height();
     std::vector<float> alpha(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
         const uchar* line = mask.constScanLine(y);

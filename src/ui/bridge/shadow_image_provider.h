@@ -14,6 +14,10 @@ namespace mh {
 QImage renderShadow(QSize shape, qreal cornerRadius, int kernelRadius, qreal deviation,
                     const QColor& color);
 
+// The shadow of any shape: mask's alpha (Format_Alpha8, the shape kernelRadius in from every
+// edge) blurred as renderShadow blurs it, in color, the size of mask.
+QImage blurShadow(const QImage& mask, int kernelRadius, qreal deviation, const QColor& color);
+
 // "image://shadow/WIDTH/HEIGHT/CORNER_RADIUS/KERNEL_RADIUS/DEVIATION/AARRGGBB/SCALE": renderShadow
 // of those, all of them SCALE times larger: the screen's device pixels per point (at most 4),
 // which Qt Quick takes such a picture to be drawn at. An id out of shape or range gives no
