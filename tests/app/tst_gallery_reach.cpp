@@ -184,7 +184,8 @@ bool representedInTree(QQuickItem* item) {
 }
 
 // Whether a screen reader reads this text: it is an element of the tree with a name of its own,
-// or it lies in an interactive element, which names itself.
+// or it lies in an interactive element, which names itself, or it is a drawn copy of the text it
+// lies in (a shadow's), which is read.
 bool readByReaders(QQuickItem* text) {
     const auto children = text->children();
     const bool element = std::any_of(children.begin(), children.end(), [](const QObject* child) {
@@ -192,7 +193,10 @@ bool readByReaders(QQuickItem* text) {
                !child->property("ignored").toBool() &&
                !child->property("name").toString().trimmed().isEmpty();
     });
-    return element || representedInTree(text);
+    QQuickItem* within = text->parentItem();
+    const bool copy = within && within->inherits("QQuickText") &&
+                      within->property("text") == text->property("text") && readByReaders(within);
+    return element || copy || representedInTree(text);
 }
 
 bool takesTaps(const QQuickItem* item) {
