@@ -83,10 +83,10 @@ class ScreenReaderTest(unittest.TestCase):
         # The information sheet opens by itself, named, with the focus on its first control.
         m.find("dialog", "Deep Squat")
         self.assertFocusIn(m, "push button", "Close")
-        # What lies under the sheet cannot be pressed.
-        act(m.find("radio button", "Hips level with the knees"))
-        time.sleep(0.3)
-        self.assertFalse(m.find("radio button", "Hips level with the knees").has(CHECKED))
+        # What lies under the sheet is off the tree until it closes.
+        shown = [n.name for n in m.shown()]
+        self.assertNotIn("Hips level with the knees", shown)
+        self.assertNotIn("Back", shown)
         act(m.find("push button", "Close"))
         until(lambda: not any(n.role == "dialog" for n in m.shown()), 5, "the sheet closed")
         self.assertFocusIn(m, "radio button")

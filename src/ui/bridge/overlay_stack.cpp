@@ -1,6 +1,8 @@
 #include "ui/bridge/overlay_stack.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -28,6 +30,9 @@ void OverlayStack::opened(QObject* overlay) {
     prune();
     m_open.emplace_back(overlay);
     connect(overlay, &QObject::destroyed, this, &OverlayStack::countChanged, Qt::UniqueConnection);
+    connect(overlay, &QObject::destroyed, this, &OverlayStack::hideCoveredFromReaders,
+            Qt::UniqueConnection);
+    hideCoveredFromReaders();
     emit countChanged();
 }
 
@@ -35,8 +40,38 @@ void OverlayStack::closed(QObject* overlay) {
     const auto before = m_open.size();
     std::erase(m_open, QPointer<QObject>(overlay));
     prune();
-    if (m_open.size() != before)
+    if (m_open.size() != before) {
+        hideCoveredFromReaders();
         emit countChanged();
+    }
+}
+
+void OverlayStack::hideCoveredFromReaders() {
+    for (const QPointer<QObject>& attached : m_hidden) {
+        if (attached)
+            attached->setProperty("ignored", false);
+    }
+    m_hidden.clear();
+    const QObject* overlay = topmost();
+    const auto* content = overlay ? overlay->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content || !content->window() || !QAccessible::isActive())
+        return;
+    std::vector<QQuickItem*> pending{content->window()->contentItem()};
+    while (!pending.empty()) {
+        QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (!covers(item))
+            continue; // the overlay itself, and what it holds
+        for (QObject* child : item->children()) {
+            if (child->inherits("QQuickAccessibleAttached") &&
+                !child->property("ignored").toBool()) {
+                child->setProperty("ignored", true);
+                m_hidden.emplace_back(child);
+            }
+        }
+        const auto children = item->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
 }
 
 bool OverlayStack::backTopmost() {

@@ -42,8 +42,13 @@ signals:
 
 private:
     void prune();
+    // While a screen reader is on, it finds only the topmost overlay: what lies under it is off
+    // the accessibility tree, as under a modal dialog, and comes back when nothing covers it.
+    void hideCoveredFromReaders();
 
     std::vector<QPointer<QObject>> m_open;
+    // The accessibility attachments taken off the tree, to put back.
+    std::vector<QPointer<QObject>> m_hidden;
 };
 
 } // namespace mh

@@ -40,7 +40,7 @@ private slots:
         s.passTheWait();
         QTRY_COMPARE(s.topRoute(), QStringLiteral("buildr-session-overview"));
         QTRY_VERIFY(shownCount(s) > 0);
-        QCOMPARE(s.all("listItemExercise").size(), shownCount(s));
+        QTRY_COMPARE(s.all("listItemExercise").size(), shownCount(s));
         QCOMPARE(s.iconLabel("sessionDetailsModality"), QStringLiteral("Strength"));
         QCOMPARE(s.textOf("sessionDetailsArea"), QStringLiteral("LOWER BODY"));
 
