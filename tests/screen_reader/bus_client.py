@@ -11,10 +11,30 @@ SHOWING = Atspi.StateType.SHOWING
 CHECKED = Atspi.StateType.CHECKED
 
 
+# The names the tests use for the roles they meet. Newer at-spi2-core names some roles
+# differently ("button" for a push button), so roles are read as numbers and named here.
+ROLE_NAMES = {
+    Atspi.Role.APPLICATION: "application",
+    Atspi.Role.FRAME: "frame",
+    Atspi.Role.DIALOG: "dialog",
+    Atspi.Role.LABEL: "label",
+    Atspi.Role.HEADING: "heading",
+    Atspi.Role.PUSH_BUTTON: "push button",
+    Atspi.Role.TOGGLE_BUTTON: "toggle button",
+    Atspi.Role.RADIO_BUTTON: "radio button",
+    Atspi.Role.CHECK_BOX: "check box",
+    Atspi.Role.SLIDER: "slider",
+    Atspi.Role.LINK: "link",
+    Atspi.Role.MENU_ITEM: "menu item",
+    Atspi.Role.LIST_ITEM: "list item",
+}
+
+
 class Node:
     def __init__(self, acc):
         self.acc = acc
-        self.role = acc.get_role_name()
+        role = acc.get_role()
+        self.role = ROLE_NAMES.get(role) or acc.get_role_name()
         self.name = acc.get_name() or ""
         self.states = acc.get_state_set()
 
