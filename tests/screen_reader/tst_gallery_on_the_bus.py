@@ -24,10 +24,9 @@ def problems_of(module):
     frame = module.app.get_child_at_index(0)
     window = frame.get_extents(0)  # screen coordinates
     found = []
-    for node in module.shown():
-        if node.role in ("application", "frame"):
-            continue
-        if node.role in NAMED_ROLES and not node.name.strip():
+    # Panes and fillers only hold the rest: a reader has nothing of theirs to read or press.
+    for node in (n for n in module.shown() if n.role in NAMED_ROLES):
+        if not node.name.strip():
             found.append(f"an unnamed {node.role}")
         box = node.acc.get_extents(0)
         inside = (box.x < window.x + window.width and box.x + box.width > window.x and
