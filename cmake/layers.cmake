@@ -15,6 +15,24 @@ function(mh_add_layer target dir)
     target_link_libraries(${target} ${scope} ${ARG_DEPS})
 endfunction()
 
+# A feature is one folder, src/features/NAME: its C++ at the top (holders, controllers, the
+# records it owns; no QML), and under qml/ its pages, its QML-facing items and registerFeature
+# (its routes and what else it adds to the module's screens). Its tests are tests/features/NAME.
+# This one call makes the library mh_NAME and makes the rest known to the screens (src/ui) and to
+# the tests; nothing lists the features by hand.
+function(mh_add_feature name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    mh_add_layer(mh_${name} features/${name} DEPS ${ARG_DEPS})
+    # What QML reads of it. Extracted here, where the library is defined: Qt 6.8 attaches the
+    # extraction's build rule to targets of the calling folder only, and elsewhere the QML
+    # registrations would read empty metatypes.
+    get_target_property(type mh_${name} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        qt_extract_metatypes(mh_${name})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY MH_FEATURES ${name})
+endfunction()
+
 # A test's own code is mostly instantiated templates; optimising it harder than this costs a third
 # of its compile time and no test speed that matters. The code under test keeps the build's own
 # level.

@@ -1,6 +1,6 @@
 #include "prism_server.h"
 
-#include "../features/assessments_ui/screens_fixture.h"
+#include "screens_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "prism_server.h"
 
-#include "../features/workout_ui/workout_screens_fixture.h"
+#include "../features/workout/ui/workout_screens_fixture.h"
 #include "demo_backend.h"
 
 using namespace mh;

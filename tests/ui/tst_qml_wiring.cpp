@@ -1,5 +1,6 @@
 #include "module_fixture.h"
 
+#include "ui/bridge/feature_registry.h"
 #include "ui/bridge/routes.h"
 
 #include <QDirIterator>
@@ -26,7 +27,7 @@ QmlNames namesInQml() {
         QStringLiteral("(?:push|replace|replaceAll|popTo)\\(\\s*[\\w.]+\\s*,\\s*\"([^\"]+)\"|"
                        "Routes\\.page\\(\"([^\"]+)\"\\)"));
     QmlNames names;
-    for (const char* folder : {"/src/ui/qml", "/src/app/gallery"}) {
+    for (const char* folder : {"/src/ui/qml", "/src/features", "/src/app/gallery"}) {
         QDirIterator files(QStringLiteral(MH_SOURCE_DIR) + QLatin1String(folder),
                            {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -66,7 +67,16 @@ private slots:
         for (const QString& route : names.routes) {
             const QString file = routePageFile(route);
             QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml"), qPrintable(route));
-            QVERIFY2(QFile::exists(QStringLiteral(MH_SOURCE_DIR "/src/ui/qml/") + file),
+        }
+    }
+
+    // Every route a feature registers is served: its page is in the module's resources.
+    void everyRegisteredRouteHasItsPage() {
+        const QStringList routes = FeatureRegistry::instance().routeNames();
+        QVERIFY(routes.contains(QStringLiteral("relief-flow")));
+        for (const QString& route : routes) {
+            const QString file = routePageFile(route);
+            QVERIFY2(QFile::exists(QStringLiteral(":/MovementHealth/qml/") + file),
                      qPrintable(file));
         }
     }
@@ -77,7 +87,7 @@ private slots:
         QTest::newRow("directory") << "directory"
                                    << "directory/DirectoryPage.qml";
         QTest::newRow("series") << "assessment-series"
-                                << "assessment_series/AssessmentSeriesPage.qml";
+                                << "assessments/AssessmentSeriesPage.qml";
         QTest::newRow("guided session") << "workout-session-screen"
                                         << "workout_session/SessionExercisesPage.qml";
         QTest::newRow("unknown") << "nowhere"

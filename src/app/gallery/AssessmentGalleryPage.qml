@@ -35,7 +35,7 @@ Item {
         argument: Module.app.initialRouteId
         onChanged: {
             if (loadedAssessment.hasValue && !content.item)
-                content.setSource("qrc:/MovementHealth/qml/assessment/AssessmentContent.qml", {
+                content.setSource("qrc:/MovementHealth/qml/assessments/AssessmentContent.qml", {
                         "assessment": loadedAssessment.value,
                         "showing": false
                     });

@@ -27,7 +27,7 @@ Item {
 
             function show() {
                 if (clip.hasValue && !screen.item) // qmllint disable unqualified
-                    screen.setSource("qrc:/MovementHealth/qml/prescription/PrescriptionContent.qml", {
+                    screen.setSource("qrc:/MovementHealth/qml/prescriptions/PrescriptionContent.qml", {
                             "prescribedExercise": exercise.value,
                             "cachedFile": clip.value ?? "",
                             "index": 0

@@ -1,27 +1,14 @@
 #include "ui/bridge/exercise_playback_item.h"
 
-#include "features/prescriptions/prescription_playback.h"
-#include "features/workout_session/workout_session_playback.h"
 #include "foundation/string_extensions.h"
 #include "media/video_player_providers.h"
+#include "ui/bridge/feature_registry.h"
 #include "ui/bridge/module_runtime.h"
 
 #include <QGuiApplication>
 #include <QQmlInfo>
 
 namespace mh {
-
-std::unique_ptr<ExercisePlayback> playbackForExercise(Container& container,
-                                                      const QVariant& exercise,
-                                                      std::shared_ptr<VideoPlayer> video) {
-    if (exercise.metaType() == QMetaType::fromType<PrescribedExercise>())
-        return makePrescriptionPlayback(container, exercise.value<PrescribedExercise>(),
-                                        std::move(video));
-    if (exercise.metaType() == QMetaType::fromType<WorkoutExercise>())
-        return makeWorkoutExercisePlayback(container, exercise.value<WorkoutExercise>(),
-                                           std::move(video));
-    return nullptr;
-}
 
 ExercisePlaybackItem::ExercisePlaybackItem(QObject* parent)
     : QObject(parent) {
@@ -98,7 +85,7 @@ void ExercisePlaybackItem::rebuild() {
             m_player = container.read(videoPlayerFactoryProvider)(source);
             if (m_sink)
                 m_player->attachVideoSink(m_sink);
-            m_playback = playbackForExercise(container, m_exercise, m_player);
+            m_playback = FeatureRegistry::instance().playback(container, m_exercise, m_player);
             if (!m_playback)
                 qmlWarning(this) << "no playback for an exercise of type "
                                  << m_exercise.metaType().name();

@@ -88,9 +88,4 @@ private:
     std::unique_ptr<ExercisePlayback> m_playback;
 };
 
-// The playback of an exercise record of a kind that plays; null for any other value.
-std::unique_ptr<ExercisePlayback> playbackForExercise(Container& container,
-                                                      const QVariant& exercise,
-                                                      std::shared_ptr<VideoPlayer> video);
-
 } // namespace mh

@@ -5,7 +5,6 @@
 #include "host/usage_data_manager.h"
 #include "theme/theme_notifiers.h"
 #include "ui/bridge/app_configuration.h"
-#include "ui/bridge/dashboard_items.h"
 #include "ui/bridge/module_runtime.h"
 
 #include <QQmlEngine>
@@ -29,12 +28,9 @@ ModuleApi::ModuleApi(Container& container, QObject* parent)
         container.subscribe(colorThemeNotifierProvider, [this] { updateColors(); }));
     m_subscriptions.push_back(
         container.subscribe(textThemeNotifierProvider, [this] { updateText(); }));
-    m_subscriptions.push_back(
-        container.subscribe(dashboardItemsProvider, [this] { updateDashboardItems(); }));
     updateApp();
     updateColors();
     updateText();
-    updateDashboardItems();
 }
 
 ModuleApi* ModuleApi::create(QQmlEngine* engine, QJSEngine*) {
@@ -82,14 +78,6 @@ void ModuleApi::updateText() {
     for (const auto& role : kTextRoles)
         m_text.insert(QString::fromLatin1(role.name), (theme.*role.style).toFont());
     emit textChanged();
-}
-
-void ModuleApi::updateDashboardItems() {
-    auto items = m_container.read(dashboardItemsProvider);
-    if (items == m_dashboardItems)
-        return;
-    m_dashboardItems = std::move(items);
-    emit dashboardItemsChanged();
 }
 
 } // namespace mh

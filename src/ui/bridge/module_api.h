@@ -3,7 +3,6 @@
 #include "host/usage_data_manager.h"
 #include "state/state.h"
 #include "ui/bridge/app_configuration.h"
-#include "ui/bridge/dashboard_items.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -15,7 +14,7 @@ class QJSEngine;
 namespace mh {
 
 // The module as its QML sees it: the app configuration, the palette and text roles, the
-// dashboard's items, the usage counters and the way out. Values follow the host's settings.
+// usage counters and the way out. Values follow the host's settings.
 class ModuleApi : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Module)
@@ -23,8 +22,6 @@ class ModuleApi : public QObject {
     Q_PROPERTY(mh::AppConfiguration app READ app NOTIFY appChanged)
     Q_PROPERTY(QVariant colors READ colors NOTIFY colorsChanged)
     Q_PROPERTY(QVariant text READ text NOTIFY textChanged)
-    Q_PROPERTY(std::vector<mh::DashboardItem> dashboardItems READ dashboardItems NOTIFY
-                   dashboardItemsChanged)
     Q_PROPERTY(mh::UsageDataManager* usage READ usage CONSTANT)
 
 public:
@@ -36,7 +33,6 @@ public:
     AppConfiguration app() const { return m_app; }
     QVariant colors() const { return m_colors; }
     QVariant text() const { return m_text; }
-    std::vector<DashboardItem> dashboardItems() const { return m_dashboardItems; }
     UsageDataManager* usage() const;
 
     Q_INVOKABLE void exitSDK();
@@ -45,20 +41,17 @@ signals:
     void appChanged();
     void colorsChanged();
     void textChanged();
-    void dashboardItemsChanged();
 
 private:
     void updateApp();
     void updateColors();
     void updateText();
-    void updateDashboardItems();
 
     Container& m_container;
     std::vector<SubscriptionHandle> m_subscriptions;
     AppConfiguration m_app;
     QVariantMap m_colors;
     QVariantMap m_text;
-    std::vector<DashboardItem> m_dashboardItems;
 };
 
 } // namespace mh

@@ -1,34 +1,14 @@
 #include "ui/bridge/routes.h"
 
-#include <QHash>
+#include "ui/bridge/feature_registry.h"
 
 namespace mh {
 
 QString routePageFile(const QString& routeName) {
-    static const QHash<QString, QString> files{
-        {QStringLiteral("directory"), QStringLiteral("directory/DirectoryPage.qml")},
-        {QStringLiteral("movement-health-dashboard"),
-         QStringLiteral("dashboard/HealthDashboardPage.qml")},
-        {QStringLiteral("empty-keys"), QStringLiteral("app/ErrorEmptyKeysPage.qml")},
-        {QStringLiteral("assessments"), QStringLiteral("assessments/AssessmentsPage.qml")},
-        {QStringLiteral("assessment"), QStringLiteral("assessment/AssessmentPage.qml")},
-        {QStringLiteral("assessment-series"),
-         QStringLiteral("assessment_series/AssessmentSeriesPage.qml")},
-        {QStringLiteral("health-score"), QStringLiteral("health_score/HealthScorePage.qml")},
-        {QStringLiteral("prescriptions"), QStringLiteral("prescriptions/PrescriptionsPage.qml")},
-        {QStringLiteral("prescription"), QStringLiteral("prescription/PrescriptionPage.qml")},
-        {QStringLiteral("workout"), QStringLiteral("session_builder/SessionBuilderPage.qml")},
-        {QStringLiteral("buildr-session-loading"),
-         QStringLiteral("session_builder/SessionLoadingPage.qml")},
-        {QStringLiteral("buildr-session-overview"),
-         QStringLiteral("session_builder/SessionDetailsPage.qml")},
-        {QStringLiteral("minis"), QStringLiteral("sessions/SessionsPage.qml")},
-        {QStringLiteral("relief"), QStringLiteral("relief/ReliefPage.qml")},
-        {QStringLiteral("relief-flow"), QStringLiteral("relief/ReliefFlowPage.qml")},
-        {QStringLiteral("workout-session-screen"),
-         QStringLiteral("workout_session/SessionExercisesPage.qml")},
-    };
-    return files.value(routeName, QStringLiteral("app/PlaceholderPage.qml"));
+    if (routeName == QLatin1String("empty-keys"))
+        return QStringLiteral("app/ErrorEmptyKeysPage.qml");
+    const QString file = FeatureRegistry::instance().pageFile(routeName);
+    return file.isEmpty() ? QStringLiteral("app/PlaceholderPage.qml") : file;
 }
 
 QUrl Routes::page(const QString& routeName) const {
