@@ -15,7 +15,7 @@ Item {
 
     function showContent() {
         if (view.ready && !content.item)
-            content.setSource(Qt.resolvedUrl("../assessment/AssessmentContent.qml"), {
+            content.setSource(Qt.resolvedUrl("../assessments/AssessmentContent.qml"), {
                     "assessment": assessmentWatch.value,
                     "handsValuesOver": true
                 });

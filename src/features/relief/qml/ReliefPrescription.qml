@@ -13,7 +13,7 @@ Item {
 
     function showScreen() {
         if (view.ready && !screen.item)
-            screen.setSource(Qt.resolvedUrl("../prescription/PrescriptionScreen.qml"), {
+            screen.setSource(Qt.resolvedUrl("../prescriptions/PrescriptionScreen.qml"), {
                     "prescribedExercise": exerciseWatch.value,
                     "finishedAction": view.goOn
                 });
