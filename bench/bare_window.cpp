@@ -3,7 +3,7 @@
 // information sheet does, or drawing one rectangle, or showing the directory page's content in
 // plain Qt Quick. It takes the module shell's --probe option.
 
-#include "app/frame_probe.h"
+#include "frame_probe.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 //   bench_list_window --probe WARMUP_MS,MEASURE_MS (--settings FILE | --bare BASE_URL)
 
 #include "app/desktop_shell.h"
-#include "app/frame_probe.h"
+#include "frame_probe.h"
 #include "child_runs.h"
 
 #include <QFile>

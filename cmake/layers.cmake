@@ -33,6 +33,32 @@ function(mh_add_feature name)
     set_property(GLOBAL APPEND PROPERTY MH_FEATURES ${name})
 endfunction()
 
+# Writes OUTPUT, the C++ function SIGNATURE calling each of FEATURES' own function of that
+# DECLARATION, as CALL says (the features' names replace @feature@), so that adding a feature
+# edits no list of them.
+function(mh_write_feature_calls output)
+    cmake_parse_arguments(ARG "" "INCLUDE;SIGNATURE;DECLARATION;CALL" "FEATURES" ${ARGN})
+    set(declarations)
+    set(calls)
+    foreach(feature ${ARG_FEATURES})
+        string(REPLACE "@feature@" ${feature} call "${ARG_CALL}")
+        string(APPEND declarations "namespace mh::features::${feature} {\n${ARG_DECLARATION};\n}\n")
+        string(APPEND calls "    features::${feature}::${call};\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${output} @ONLY CONTENT
+"// Made by the build from the features that mh_add_feature made known.
+#include \"${ARG_INCLUDE}\"
+
+${declarations}
+namespace mh {
+
+${ARG_SIGNATURE} {
+${calls}}
+
+} // namespace mh
+")
+endfunction()
+
 # A test's own code is mostly instantiated templates; optimising it harder than this costs a third
 # of its compile time and no test speed that matters. The code under test keeps the build's own
 # level.

@@ -37,6 +37,16 @@ void DesktopShell::sendSettings(const QString& settings) {
     m_channel.feed(QByteArray::fromStdString(call.dump()) + '\n');
 }
 
+bool DesktopShell::sendSettingsFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    sendSettings(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
 bool DesktopShell::show() {
     QString errors;
     m_window = openShellWindow(

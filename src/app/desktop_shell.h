@@ -24,6 +24,9 @@ public:
 
     // Sends the settings text as "getResult", as a host does once the module listens.
     void sendSettings(const QString& settings);
+    // The same with the settings in a file; false, saying so on standard error, when it cannot
+    // be read.
+    bool sendSettingsFile(const QString& path);
     // Opens the module's own window; false when the QML failed to load.
     bool show();
     // Loads another window file that uses the module's types; false when it failed to load.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gallery.h"
+#include "gallery.h"
 
 #include <QEventLoop>
 #include <QHash>

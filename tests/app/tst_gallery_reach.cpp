@@ -89,7 +89,7 @@ QStringList textsAsSent() {
                          QDirIterator::Subdirectories);
     while (sources.hasNext()) {
         const QString path = sources.next();
-        if (!path.contains(QLatin1String("/src/app/gallery/")) &&
+        if (!path.contains(QLatin1String("/gallery/")) &&
             !path.contains(QLatin1String("/demo/backend/")))
             continue;
         QFile file(path);

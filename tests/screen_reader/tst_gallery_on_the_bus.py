@@ -49,7 +49,7 @@ class GalleryOnTheBusTest(unittest.TestCase):
         # The gallery holds each screen until a line on this pipe says it has been read.
         held, release = os.pipe()
         gallery = subprocess.Popen(
-            [os.path.join(BUILD, "src", "app", "movement-health-gallery"), "--hold-fd",
+            [os.path.join(BUILD, "tools", "gallery", "movement-health-gallery"), "--hold-fd",
              str(held)], env=env, pass_fds=[held], stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL, text=True)
         os.close(held)

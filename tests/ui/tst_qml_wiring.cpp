@@ -27,7 +27,7 @@ QmlNames namesInQml() {
         QStringLiteral("(?:push|replace|replaceAll|popTo)\\(\\s*[\\w.]+\\s*,\\s*\"([^\"]+)\"|"
                        "Routes\\.page\\(\"([^\"]+)\"\\)"));
     QmlNames names;
-    for (const char* folder : {"/src/ui/qml", "/src/features", "/src/app/gallery"}) {
+    for (const char* folder : {"/src/ui/qml", "/src/features", "/tools/gallery/pages"}) {
         QDirIterator files(QStringLiteral(MH_SOURCE_DIR) + QLatin1String(folder),
                            {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {

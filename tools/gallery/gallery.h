@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallery_shots.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -17,18 +19,6 @@ namespace mh {
 
 class DemoBackend;
 class DesktopShell;
-
-// One picture of the gallery: a screen of the module under the host's settings.
-struct GalleryShot {
-    QString file;     // PNG file name in the gallery folder
-    QString settings; // the host's "getResult" settings; "{backend}" stands for the keys of the
-                      // gallery's own demo backend
-    QString page;     // a QML page shown in place of the module's start page; empty: the start page
-    int waitMs = 0;   // how long the screen loads and moves before the picture is taken
-};
-
-// Every screen the gallery shows, in order. A new screen is one more line here.
-const QList<GalleryShot>& galleryShots();
 
 // Renders shots one after the other, each in a fresh module, into PNG files in a folder, then
 // quits the application: 0 when every file was written. With an inspector, each shot's window is

@@ -1,5 +1,5 @@
-#include "app/frame_probe.h"
-#include "app/gallery.h"
+#include "frame_probe.h"
+#include "gallery.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "app/frame_probe.h"
+#include "frame_probe.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
