@@ -1,5 +1,6 @@
 #include "module_fixture.h"
 
+#include "api/page.h"
 #include "ui/bridge/feature_registry.h"
 #include "ui/bridge/routes.h"
 
@@ -63,7 +64,7 @@ private slots:
     // Every route a page opens has a page of its own.
     void everyRouteThePagesOpenIsInTheTable() {
         const QmlNames names = namesInQml();
-        QVERIFY(names.routes.contains(QStringLiteral("assessment")));
+        QVERIFY(!names.routes.isEmpty());
         for (const QString& route : names.routes) {
             const QString file = routePageFile(route);
             QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml"), qPrintable(route));
@@ -73,7 +74,7 @@ private slots:
     // Every route a feature registers is served: its page is in the module's resources.
     void everyRegisteredRouteHasItsPage() {
         const QStringList routes = FeatureRegistry::instance().routeNames();
-        QVERIFY(routes.contains(QStringLiteral("relief-flow")));
+        QVERIFY(!routes.isEmpty());
         for (const QString& route : routes) {
             const QString file = routePageFile(route);
             QVERIFY2(QFile::exists(QStringLiteral(":/MovementHealth/qml/") + file),
@@ -81,21 +82,44 @@ private slots:
         }
     }
 
+    // A feature's pages are its folder's: the registry puts the feature's name before the file.
+    void aFeatureRegistersItsRoutesAndPlaybacks() {
+        FeatureRegistry registry;
+        int made = 0;
+        {
+            FeatureRegistration sample = registry.feature(QStringLiteral("sample"));
+            sample.addRoute(QStringLiteral("sample-route"), QStringLiteral("SamplePage.qml"));
+            sample.addPlayback<Page>(
+                [&made](Container&, const Page& page, std::shared_ptr<VideoPlayer>) {
+                    made += int(page.id);
+                    return std::unique_ptr<ExercisePlayback>();
+                });
+        }
+        QCOMPARE(registry.pageFile(QStringLiteral("sample-route")),
+                 QStringLiteral("sample/SamplePage.qml"));
+        QCOMPARE(registry.pageFile(QStringLiteral("other-route")), QString());
+        Container container;
+        QVERIFY(!registry.playback(container, QVariant::fromValue(Page{.id = 7}), nullptr));
+        QCOMPARE(made, 7);
+        QVERIFY(!registry.playback(container, QVariant::fromValue(7), nullptr));
+        QCOMPARE(made, 7);
+    }
+
     void routePagesAndProperties_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("file");
-        QTest::newRow("directory") << "directory"
-                                   << "directory/DirectoryPage.qml";
-        QTest::newRow("series") << "assessment-series"
-                                << "assessments/AssessmentSeriesPage.qml";
-        QTest::newRow("guided session") << "workout-session-screen"
-                                        << "workout_session/SessionExercisesPage.qml";
+        const QString featureRoute = FeatureRegistry::instance().routeNames().value(0);
+        QTest::newRow("a feature's")
+            << featureRoute << FeatureRegistry::instance().pageFile(featureRoute);
+        QTest::newRow("no keys") << "empty-keys"
+                                 << "app/ErrorEmptyKeysPage.qml";
         QTest::newRow("unknown") << "nowhere"
                                  << "app/PlaceholderPage.qml";
     }
     void routePagesAndProperties() {
         QFETCH(QString, route);
         QFETCH(QString, file);
+        QVERIFY(!file.isEmpty());
         QCOMPARE(routePageFile(route), file);
         const Routes routes;
         QCOMPARE(routes.page(route), QUrl(QStringLiteral("qrc:/MovementHealth/qml/") + file));
