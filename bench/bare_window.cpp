@@ -12,8 +12,6 @@
 #include <QQuickWindow>
 #include <QUrl>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // as the module
     QGuiApplication app(argc, argv);
@@ -35,10 +33,9 @@ int main(int argc, char* argv[]) {
 
     int warmupMs = 0;
     int measureMs = 0;
-    if (parser.isSet(probe) && !mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
-        std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+    if (parser.isSet(probe) &&
+        !mh::FrameProbe::parseOption(parser.value(probe), warmupMs, measureMs))
         return 2;
-    }
     QQuickStyle::setStyle(QStringLiteral("Basic")); // as the module
     QQmlApplicationEngine engine;
     engine.setInitialProperties(

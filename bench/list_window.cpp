@@ -5,8 +5,8 @@
 //   bench_list_window --probe WARMUP_MS,MEASURE_MS (--settings FILE | --bare BASE_URL)
 
 #include "app/desktop_shell.h"
-#include "frame_probe.h"
 #include "child_runs.h"
+#include "frame_probe.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -9,8 +9,6 @@
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <cstdio>
-
 Q_IMPORT_QML_PLUGIN(MovementHealthPlugin)
 
 int main(int argc, char* argv[]) {
@@ -34,10 +32,9 @@ int main(int argc, char* argv[]) {
 
     int warmupMs = 0;
     int measureMs = 0;
-    if (parser.isSet(probe) && !mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
-        std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+    if (parser.isSet(probe) &&
+        !mh::FrameProbe::parseOption(parser.value(probe), warmupMs, measureMs))
         return 2;
-    }
     mh::DesktopShell shell;
     if (parser.isSet(settings) && !shell.sendSettingsFile(parser.value(settings)))
         return 2;

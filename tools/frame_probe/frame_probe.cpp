@@ -71,6 +71,13 @@ bool FrameProbe::parse(const QString& text, int& warmupMs, int& measureMs) {
     return ok && measureOk && warmupMs >= 0 && measureMs >= 0;
 }
 
+bool FrameProbe::parseOption(const QString& text, int& warmupMs, int& measureMs) {
+    if (parse(text, warmupMs, measureMs))
+        return true;
+    std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+    return false;
+}
+
 void FrameProbe::frameSwapped() {
     if (m_first) {
         m_first = false;

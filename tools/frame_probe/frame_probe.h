@@ -21,6 +21,9 @@ public:
 
     // "WARMUP_MS,MEASURE_MS" or "0"; false when the text is neither.
     static bool parse(const QString& text, int& warmupMs, int& measureMs);
+    // The same for a --probe option's value, saying on standard error what the option takes
+    // when the text is neither.
+    static bool parseOption(const QString& text, int& warmupMs, int& measureMs);
 
 private:
     void frameSwapped();

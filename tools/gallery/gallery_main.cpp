@@ -110,10 +110,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(probe)) {
         int warmupMs = 0;
         int measureMs = 0;
-        if (!mh::FrameProbe::parse(parser.value(probe), warmupMs, measureMs)) {
-            std::fprintf(stderr, "--probe takes WARMUP_MS[,MEASURE_MS]\n");
+        if (!mh::FrameProbe::parseOption(parser.value(probe), warmupMs, measureMs))
             return 2;
-        }
         gallery->setProbe(warmupMs, measureMs);
     }
     QTimer::singleShot(0, gallery.get(), &mh::Gallery::start);
