@@ -24,11 +24,10 @@ Item {
     onReadyChanged: page.showContent()
     Component.onCompleted: page.showContent()
 
-    Watch {
+    AssessmentWatch {
         id: assessment
 
-        provider: "getAssessmentProvider"
-        argument: page.assessmentId
+        assessmentId: page.assessmentId
     }
 
     Loader {

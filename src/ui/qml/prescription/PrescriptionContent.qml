@@ -12,12 +12,8 @@ TavoScaffold {
     required property prescribedExercise prescribedExercise
     // The clip's file in the cache; empty when the clip streams from the network.
     property string cachedFile
-    property var index: null
+    property int index: -1
     property var finishedAction: null
-    readonly property var position: ({
-            "exerciseId": content.prescribedExercise.id,
-            "index": content.index
-        })
     readonly property ExercisePlayback playback: player.playback // qmllint disable type
     readonly property nextPrescription next: nextWatch.value
     readonly property previousPrescription previous: previousWatch.value
@@ -57,18 +53,18 @@ TavoScaffold {
         id: navigator
     }
 
-    Watch {
+    NextPrescriptionWatch {
         id: nextWatch
 
-        provider: "nextPrescriptionProvider"
-        argument: content.position
+        exerciseId: content.prescribedExercise.id
+        index: content.index
     }
 
-    Watch {
+    PreviousPrescriptionWatch {
         id: previousWatch
 
-        provider: "previousPrescriptionProvider"
-        argument: content.position
+        exerciseId: content.prescribedExercise.id
+        index: content.index
     }
 
     ExercisePlaybackItem {

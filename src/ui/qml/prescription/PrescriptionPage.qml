@@ -1,14 +1,14 @@
 import QtQuick
 import MovementHealth
 
-// One prescribed exercise, loaded by its id, at its place in the playlist (index; null when it
+// One prescribed exercise, loaded by its id, at its place in the playlist (index; -1 when it
 // was opened outside the playlist).
 Item {
     id: page
 
     property string routeName: "prescription"
     property real exerciseId: 0
-    property var index: null
+    property int index: -1
     readonly property bool failed: exercise.hasError
     readonly property bool ready: !failed && exercise.hasValue
 
@@ -23,11 +23,10 @@ Item {
     onReadyChanged: page.showScreen()
     Component.onCompleted: page.showScreen()
 
-    Watch {
+    PrescribedExerciseWatch {
         id: exercise
 
-        provider: "getPrescribedExerciseProvider"
-        argument: page.exerciseId
+        exerciseId: page.exerciseId
     }
 
     Loader {

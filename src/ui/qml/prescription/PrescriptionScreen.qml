@@ -8,7 +8,7 @@ Item {
     id: screen
 
     required property prescribedExercise prescribedExercise
-    property var index: null
+    property int index: -1
     property var finishedAction: null
     readonly property bool failed: lookup.hasError
     readonly property bool ready: !failed && lookup.hasValue
@@ -17,7 +17,7 @@ Item {
         if (screen.ready && !content.item)
             content.setSource(Qt.resolvedUrl("PrescriptionContent.qml"), {
                     "prescribedExercise": screen.prescribedExercise,
-                    "cachedFile": lookup.value ?? "",
+                    "cachedFile": lookup.value,
                     "index": screen.index,
                     "finishedAction": screen.finishedAction
                 });
@@ -26,11 +26,10 @@ Item {
     onReadyChanged: screen.showContent()
     Component.onCompleted: screen.showContent()
 
-    Watch {
+    CachedFileWatch {
         id: lookup
 
-        provider: "cachedFileProvider"
-        argument: screen.prescribedExercise.exerciseVideo
+        url: screen.prescribedExercise.exerciseVideo
     }
 
     Loader {

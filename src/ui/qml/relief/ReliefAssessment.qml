@@ -29,11 +29,10 @@ Item {
     onReadyChanged: view.showContent()
     Component.onCompleted: view.showContent()
 
-    Watch {
+    AssessmentWatch {
         id: assessmentWatch
 
-        provider: "getAssessmentProvider"
-        argument: view.pageId
+        assessmentId: view.pageId
     }
 
     Loader {

@@ -26,11 +26,10 @@ Item {
     onReadyChanged: view.showScreen()
     Component.onCompleted: view.showScreen()
 
-    Watch {
+    PrescribedExerciseWatch {
         id: exerciseWatch
 
-        provider: "getPrescribedExerciseProvider"
-        argument: view.pageId
+        exerciseId: view.pageId
     }
 
     Loader {
