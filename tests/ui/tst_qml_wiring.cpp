@@ -62,8 +62,7 @@ private slots:
         QTest::newRow("family by id") << QByteArray("ReliefFlowWatch { reliefId: 1 }")
                                       << QByteArray("reliefId") << "mh::ReliefFlowController";
         QTest::newRow("family by playlist place")
-            << QByteArray("NextPrescriptionWatch { exerciseId: 5; index: 0 }")
-            << QByteArray("index") << QString();
+            << QByteArray("NextPrescriptionWatch { index: 0 }") << QByteArray("index") << QString();
         QTest::newRow("absent optional") << QByteArray("NextAssessmentIdWatch { assessmentId: 1 }")
                                          << QByteArray("assessmentId") << QString();
     }

@@ -42,8 +42,9 @@ private:
     double m_exerciseId = 0;
 };
 
-// What both neighbours of an exercise in the playlist are chosen by: the exercise (its record's
-// id) and its place in the playlist (index), negative when it is not in the playlist.
+// What both neighbours of an exercise in the playlist are chosen by: the exercise (bound to its
+// record's id: Qt 6.4 takes no number literal for a 64-bit property) and its place in the
+// playlist (index), negative when it is not in the playlist.
 class PrescriptionNeighbourWatch : public mh::Watch {
     Q_OBJECT
     QML_ANONYMOUS
