@@ -150,6 +150,64 @@ Item {
         QCOMPARE(shown.toStringList(), left);
     }
 
+    // A route's page takes its arguments as required properties: opened with them, it has them;
+    // opened without one, it is not made at all and the warning names the property.
+    void routeArgumentsAreRequired_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariantMap>("arguments");
+        QTest::addColumn<QString>("missing"); // the property the warning names, if any
+        QTest::newRow("assessment")
+            << "assessment" << QVariantMap{{"assessmentId", 3}} << QString();
+        QTest::newRow("prescription")
+            << "prescription" << QVariantMap{{"exerciseId", 3}, {"index", 2}} << QString();
+        QTest::newRow("relief flow") << "relief-flow" << QVariantMap{{"reliefId", 3}} << QString();
+        QTest::newRow("assessment without its id")
+            << "assessment" << QVariantMap() << "assessmentId";
+        QTest::newRow("prescription without its place")
+            << "prescription" << QVariantMap{{"exerciseId", 3}} << "index";
+    }
+    void routeArgumentsAreRequired() {
+        QFETCH(QString, route);
+        QFETCH(QVariantMap, arguments);
+        QFETCH(QString, missing);
+        ModuleFixture module;
+        QQuickItem* root = module.show(R"(
+Item {
+    function open(route: string, properties: var) {
+        navigator.push(origin, route, properties);
+    }
+    property alias stack: stack
+    Navigator { id: navigator }
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item { id: origin; property string routeName: "origin" }
+    }
+}
+)");
+        QVERIFY(root);
+        if (!missing.isEmpty())
+            // Worded so by Qt 6.4's StackView, and so by the QML engine where it reports it.
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("Property %1 was marked as required but not "
+                                                  "set|Required property %1 was not initialized")
+                                       .arg(missing)));
+        QVERIFY(QMetaObject::invokeMethod(root, "open", Q_ARG(QString, route),
+                                          Q_ARG(QVariant, arguments)));
+        auto* stack = root->property("stack").value<QObject*>();
+        QVERIFY(stack);
+        auto* page = stack->property("currentItem").value<QObject*>();
+        QVERIFY(page);
+        if (!missing.isEmpty()) {
+            QCOMPARE(page->property("routeName").toString(), QStringLiteral("origin"));
+            return;
+        }
+        QCOMPARE(page->property("routeName").toString(), route);
+        for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
+            QCOMPARE(page->property(qPrintable(it.key())).toDouble(), it.value().toDouble());
+    }
+
     // Every route a page opens has a page of its own.
     void everyRouteThePagesOpenIsInTheTable() {
         const QSet<QString> routes = routesInQml();

@@ -8,9 +8,7 @@ Item {
     id: page
 
     property string routeName: "assessment"
-    // The start routing hands the id in as pageId.
-    property real pageId: 0
-    property real assessmentId: pageId
+    required property real assessmentId
     readonly property bool failed: assessment.hasError
     readonly property bool ready: !failed && assessment.hasValue
 

@@ -1,14 +1,13 @@
 import QtQuick
 import MovementHealth
 
-// One prescribed exercise, loaded by its id, at its place in the playlist (index; -1 when it
-// was opened outside the playlist).
+// One prescribed exercise, loaded by its id, at its place in the playlist (index).
 Item {
     id: page
 
     property string routeName: "prescription"
-    property real exerciseId: 0
-    property int index: -1
+    required property real exerciseId
+    required property int index
     readonly property bool failed: exercise.hasError
     readonly property bool ready: !failed && exercise.hasValue
 

@@ -9,7 +9,7 @@ Item {
     id: page
 
     property string routeName: "relief-flow"
-    property real reliefId: 0
+    required property real reliefId
     readonly property ReliefFlowController controller: flow.controller
     // Told in this order: a step under way, a failed one, the end, else the page the backend
     // sent. Read from the Watch itself, which is up to date whenever it tells of a change.

@@ -11,7 +11,10 @@ Item {
     readonly property workoutSessionState sessionState: session.value
     readonly property WorkoutSessionController controller: session.controller
     readonly property SessionScreen screen: screenLoader.item as SessionScreen
-    readonly property var backAction: () => page.screenBack()
+    readonly property bool ownBack: true
+
+    // The module's back: what the shown screen's back button does.
+    signal backRequested
 
     function screenBack() {
         if (page.screen)
@@ -46,6 +49,8 @@ Item {
                 "controller": page.controller
             });
     }
+
+    onBackRequested: page.screenBack()
 
     WorkoutSessionWatch {
         id: session
