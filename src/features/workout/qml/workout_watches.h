@@ -71,26 +71,27 @@ protected:
     }
 };
 
-class TotalWorkoutExercisesCountWatch : public mh::Watch {
+// A count of the loaded workout's; 0 without a workout.
+class WorkoutCountWatch : public mh::Watch {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(int value READ value NOTIFY changed)
 public:
     int value() const { return valueAs<int>(); }
+};
 
+class TotalWorkoutExercisesCountWatch : public mh::qml::WorkoutCountWatch {
+    Q_OBJECT
+    QML_ELEMENT
 protected:
     std::unique_ptr<Binding> bind(Container& c, std::function<void()> onChange) const override {
         return bindTo(c, totalWorkoutExercisesCountProvider, std::move(onChange));
     }
 };
 
-class TotalWorkoutMovesCountWatch : public mh::Watch {
+class TotalWorkoutMovesCountWatch : public mh::qml::WorkoutCountWatch {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int value READ value NOTIFY changed)
-public:
-    int value() const { return valueAs<int>(); }
-
 protected:
     std::unique_ptr<Binding> bind(Container& c, std::function<void()> onChange) const override {
         return bindTo(c, totalWorkoutMovesCountProvider, std::move(onChange));

@@ -14,7 +14,7 @@ TavoScaffold {
     property string cachedFile
     property int index: -1
     property bool previewsNext: true
-    readonly property ExercisePlayback playback: player.playback // qmllint disable type
+    readonly property ExercisePlayback playback: player.playback
     readonly property nextPrescription next: nextWatch.value
     readonly property previousPrescription previous: previousWatch.value
     readonly property alias audioDialog: audioDialog

@@ -12,7 +12,7 @@ TavoScaffold {
     required property WorkoutSessionController controller
     // The clip's file in the cache; empty when the clip streams from the network.
     property string cachedFile
-    readonly property ExercisePlayback playback: player.playback // qmllint disable type
+    readonly property ExercisePlayback playback: player.playback
     readonly property alias audioDialog: audioDialog
     readonly property alias leaveDialog: leaveDialog
 
