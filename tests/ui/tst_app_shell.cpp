@@ -35,28 +35,29 @@ private slots:
         QTest::addColumn<QVariant>("assessmentId");
         QTest::addColumn<QVariant>("reliefId");
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<QVariantMap>("properties"); // what the first page opens with
         const QVariant none;
-        QTest::newRow("assessments") << "assessments" << none << none << "assessments" << none;
-        QTest::newRow("assessment with id")
-            << "assessment" << QVariant(12) << none << "assessment" << QVariant(12);
+        const QVariantMap nothing;
+        QTest::newRow("assessments") << "assessments" << none << none << "assessments" << nothing;
+        QTest::newRow("assessment with id") << "assessment" << QVariant(12) << none << "assessment"
+                                            << QVariantMap{{"assessmentId", 12}};
         QTest::newRow("assessment without id")
-            << "assessment" << none << QVariant(3) << "empty-keys" << none;
+            << "assessment" << none << QVariant(3) << "empty-keys" << nothing;
         QTest::newRow("relief with id")
-            << "relief" << none << QVariant(3) << "relief" << QVariant(3);
+            << "relief" << none << QVariant(3) << "relief" << QVariantMap{{"reliefId", 3}};
         QTest::newRow("relief without id")
-            << "relief" << QVariant(12) << none << "empty-keys" << none;
+            << "relief" << QVariant(12) << none << "empty-keys" << nothing;
         QTest::newRow("prescriptions")
-            << "prescriptions" << none << none << "prescriptions" << none;
-        QTest::newRow("workout") << "workout" << none << none << "workout" << none;
-        QTest::newRow("minis") << "minis" << none << none << "minis" << none;
-        QTest::newRow("dashboard")
-            << "movement-health-dashboard" << none << none << "movement-health-dashboard" << none;
-        QTest::newRow("directory") << "directory" << none << none << "directory" << none;
+            << "prescriptions" << none << none << "prescriptions" << nothing;
+        QTest::newRow("workout") << "workout" << none << none << "workout" << nothing;
+        QTest::newRow("minis") << "minis" << none << none << "minis" << nothing;
+        QTest::newRow("dashboard") << "movement-health-dashboard" << none << none
+                                   << "movement-health-dashboard" << nothing;
+        QTest::newRow("directory") << "directory" << none << none << "directory" << nothing;
         QTest::newRow("health score is no start")
-            << "health-score" << none << none << "directory" << none;
-        QTest::newRow("case matters") << "Assessments" << none << none << "directory" << none;
-        QTest::newRow("empty") << "" << none << none << "directory" << none;
+            << "health-score" << none << none << "directory" << nothing;
+        QTest::newRow("case matters") << "Assessments" << none << none << "directory" << nothing;
+        QTest::newRow("empty") << "" << none << none << "directory" << nothing;
     }
 
     void startRouteTable() {
@@ -64,14 +65,14 @@ private slots:
         QFETCH(QVariant, assessmentId);
         QFETCH(QVariant, reliefId);
         QFETCH(QString, route);
-        QFETCH(QVariant, id);
+        QFETCH(QVariantMap, properties);
         const auto optional = [](const QVariant& v) {
             return v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
         };
         const StartRoute r =
             startRouteFor(startingPage, optional(assessmentId), optional(reliefId));
         QCOMPARE(r.name, route);
-        QCOMPARE(r.id, optional(id));
+        QCOMPARE(r.properties(), properties);
     }
 
     void appConfigurationFollowsTheKeys() {

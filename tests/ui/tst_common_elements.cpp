@@ -95,13 +95,17 @@ private slots:
         QCOMPARE(m.sent, QStringList{kCounters});
     }
 
-    void dialogWithoutCloseActionClosesWithFalse() {
+    void dialogWithoutOwnCloseClosesWithFalse() {
         ModuleFixture m;
         QQuickItem* page = m.show(R"(
 Item {
     property var results: []
-    function open() { dialog.show(result => results = results.concat([result])) }
-    TavoDialog { id: dialog; Text { text: "Inside" } }
+    function open() { dialog.show() }
+    TavoDialog {
+        id: dialog
+        onFinished: result => results = results.concat([result])
+        Text { text: "Inside" }
+    }
 })");
         QVERIFY(page);
         QMetaObject::invokeMethod(page, "open");
@@ -112,16 +116,18 @@ Item {
         QVERIFY(m.sent.isEmpty());
     }
 
-    void dialogWithCloseActionRunsOnlyThat() {
+    void dialogWithOwnCloseOnlyTellsOfTheTap() {
         ModuleFixture m;
         QQuickItem* page = m.show(R"(
 Item {
     property var results: []
     property int closeTaps: 0
-    function open() { dialog.show(result => results = results.concat([result])) }
+    function open() { dialog.show() }
     TavoDialog {
         id: dialog
-        closeAction: () => closeTaps += 1
+        ownClose: true
+        onCloseRequested: closeTaps += 1
+        onFinished: result => results = results.concat([result])
         Text { text: "Inside" }
     }
 })");
@@ -183,11 +189,12 @@ Row {
         objectName: "both"
         assetPath: "qrc:/assets/icon_info.svg"
         onTap: taps += 1
-        doubleTapAction: () => doubleTaps += 1
+        doubleTappable: true
+        onDoubleTap: doubleTaps += 1
     }
 })");
         QVERIFY(root);
-        // Without a double-tap action a double tap is one tap.
+        // Not double-tappable, a double tap is one tap.
         m.doubleTap(m.find("plain"));
         QTest::qWait(600);
         QCOMPARE(root->property("plainTaps").toInt(), 1);

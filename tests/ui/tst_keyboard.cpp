@@ -27,7 +27,7 @@ const QByteArray kControls =
     "  CircleCheckboxListTile { objectName: \"check\"; title: \"Form Tips\";"
     "    onChanged: parent.checked++ }\n"
     "  RoundedSvgButton { objectName: \"doubled\"; Accessible.name: \"Restart\";"
-    "    doubleTapAction: () => parent.twice++ }\n"
+    "    doubleTappable: true; onDoubleTap: parent.twice++ }\n"
     "}\n";
 
 QQuickItem* focused(ModuleFixture& m) {

@@ -8,26 +8,21 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace mh;
 
 namespace {
 
-// Every `provider: "name"` and every route name that the module's QML (and the gallery's)
-// names, read from the source files.
-struct QmlNames {
-    QSet<QString> providers;
-    QSet<QString> routes;
-};
-
-QmlNames namesInQml() {
-    static const QRegularExpression provider(QStringLiteral("provider:\\s*\"([^\"]+)\""));
-    // navigator.push(x, "route", ...), replace, replaceAll, popTo, and Routes.page("route").
-    static const QRegularExpression route(
-        QStringLiteral("(?:push|replace|replaceAll|popTo)\\(\\s*[\\w.]+\\s*,\\s*\"([^\"]+)\"|"
-                       "Routes\\.page\\(\"([^\"]+)\"\\)"));
-    QmlNames names;
+// Every route name that the module's QML (and the gallery's) names, read from the source files.
+QSet<QString> routesInQml() {
+    // navigator.push(x, "route", ...), replace, replaceAll, popTo, popPast, and
+    // Routes.page("route").
+    static const QRegularExpression route(QStringLiteral(
+        "(?:push|replace|replaceAll|popTo|popPast)\\(\\s*[\\w.]+\\s*,\\s*\"([^\"]+)\"|"
+        "Routes\\.page\\(\"([^\"]+)\"\\)"));
+    QSet<QString> names;
     for (const char* folder : {"/src/ui/qml", "/src/features", "/tools/gallery/pages"}) {
         QDirIterator files(QStringLiteral(MH_SOURCE_DIR) + QLatin1String(folder),
                            {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -36,10 +31,8 @@ QmlNames namesInQml() {
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QString text = QString::fromUtf8(file.readAll());
-            for (const auto& m : provider.globalMatch(text))
-                names.providers.insert(m.captured(1));
             for (const auto& m : route.globalMatch(text))
-                names.routes.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+                names.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
         }
     }
     return names;
@@ -50,22 +43,178 @@ QmlNames namesInQml() {
 class TestQmlWiring : public QObject {
     Q_OBJECT
 private slots:
-    // A misspelt holder name only shows at run time, as a warning and an empty page.
-    void everyWatchedHolderIsRegisteredAndEveryRegisteredOneIsWatched() {
-        const QmlNames names = namesInQml();
-        QVERIFY(!names.providers.isEmpty());
+    // Each holder's element reaches its holder: the value comes over as the element's declared
+    // type (a default one while there is none), the controller as its own class, and a family's
+    // element follows its argument to another member.
+    void typedWatchesReachTheirHolders_data() {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("argument"); // a family's, set to 2 after creation
+        QTest::addColumn<QString>("controller");
+        QTest::newRow("plain holder")
+            << QByteArray("TotalWorkoutMovesCountWatch {}") << QByteArray() << QString();
+        QTest::newRow("record") << QByteArray("AssessmentsCounterWatch {}") << QByteArray()
+                                << QString();
+        QTest::newRow("list while it fails")
+            << QByteArray("AssessmentsWatch {}") << QByteArray() << QString();
+        QTest::newRow("controller") << QByteArray("WorkoutSessionWatch {}") << QByteArray()
+                                    << "mh::WorkoutSessionController";
+        QTest::newRow("family of controllers")
+            << QByteArray("AssessmentSeriesWatch { seriesId: 1 }") << QByteArray("seriesId")
+            << "mh::AssessmentSeries";
+        QTest::newRow("family by id") << QByteArray("ReliefFlowWatch { reliefId: 1 }")
+                                      << QByteArray("reliefId") << "mh::ReliefFlowController";
+        QTest::newRow("family by playlist place")
+            << QByteArray("NextPrescriptionWatch { index: 0 }") << QByteArray("index") << QString();
+        QTest::newRow("absent optional") << QByteArray("NextAssessmentIdWatch { assessmentId: 1 }")
+                                         << QByteArray("assessmentId") << QString();
+    }
+    void typedWatchesReachTheirHolders() {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, controller);
         ModuleFixture module;
-        const QStringList registeredList = module.runtime().registry().names();
-        const QSet<QString> registered(registeredList.begin(), registeredList.end());
-        QCOMPARE(names.providers - registered, QSet<QString>());
-        QCOMPARE(registered - names.providers, QSet<QString>());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QQuickItem* root = module.show("Item { property QtObject watch: " + element + " }");
+        QVERIFY(root);
+        auto* watch = root->property("watch").value<QObject*>();
+        QVERIFY(watch && watch->inherits("mh::Watch"));
+        const QMetaObject* meta = watch->metaObject();
+        const QMetaProperty value = meta->property(meta->indexOfProperty("value"));
+        QVERIFY(value.isValid());
+        QCOMPARE(value.read(watch).metaType(), value.metaType());
+        const int controllerIndex = meta->indexOfProperty("controller");
+        QCOMPARE(controllerIndex >= 0, !controller.isEmpty());
+        if (controller.isEmpty())
+            QVERIFY(watch->property("hasValue").toBool() || watch->property("hasError").toBool() ||
+                    watch->property("loading").toBool());
+        QObject* first =
+            controllerIndex >= 0 ? watch->property("controller").value<QObject*>() : nullptr;
+        if (!controller.isEmpty()) {
+            QVERIFY(first);
+            QCOMPARE(QString::fromLatin1(first->metaObject()->className()), controller);
+        }
+        if (argument.isEmpty())
+            return;
+        QSignalSpy changed(watch, SIGNAL(changed()));
+        QVERIFY(watch->setProperty(argument, 2));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(value.read(watch).metaType(), value.metaType());
+        if (first)
+            QVERIFY(watch->property("controller").value<QObject*>() != first);
+    }
+
+    // Back to the page under the nearest page of a route, whatever lies above it; one page back
+    // when the route is not on the stack or nothing lies under it.
+    void popPastGoesBelowTheNearestPageOfTheRoute_data() {
+        QTest::addColumn<QStringList>("routes");
+        QTest::addColumn<QString>("past");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("guided session") << QStringList{"workout", "overview", "session"}
+                                        << "overview" << QStringList{"workout"};
+        QTest::newRow("nearest") << QStringList{"minis", "overview", "workout", "overview",
+                                                "session"}
+                                 << "overview" << QStringList{"minis", "overview", "workout"};
+        QTest::newRow("not on the stack")
+            << QStringList{"workout", "session"} << "overview" << QStringList{"workout"};
+        QTest::newRow("nothing under it")
+            << QStringList{"overview", "session"} << "overview" << QStringList{"overview"};
+    }
+    void popPastGoesBelowTheNearestPageOfTheRoute() {
+        QFETCH(QStringList, routes);
+        QFETCH(QString, past);
+        QFETCH(QStringList, left);
+        ModuleFixture module;
+        QQuickItem* root = module.show(R"(
+Item {
+    function open(route: string) {
+        stack.push(page, { "routeName": route }, StackView.Immediate);
+    }
+    function popPast(route: string) {
+        navigator.popPast(stack.currentItem, route);
+    }
+    function routes(): var {
+        const names = [];
+        for (let i = 0; i < stack.depth; ++i)
+            names.push(stack.get(i).routeName);
+        return names;
+    }
+    Navigator { id: navigator }
+    Component { id: page; Item { property string routeName } }
+    StackView { id: stack; anchors.fill: parent }
+}
+)");
+        QVERIFY(root);
+        for (const QString& route : routes)
+            QVERIFY(QMetaObject::invokeMethod(root, "open", Q_ARG(QString, route)));
+        QVERIFY(QMetaObject::invokeMethod(root, "popPast", Q_ARG(QString, past)));
+        QVariant shown;
+        QVERIFY(QMetaObject::invokeMethod(root, "routes", Q_RETURN_ARG(QVariant, shown)));
+        QCOMPARE(shown.toStringList(), left);
+    }
+
+    // A route's page takes its arguments as required properties: opened with them, it has them;
+    // opened without one, it is not made at all and the warning names the property.
+    void routeArgumentsAreRequired_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariantMap>("arguments");
+        QTest::addColumn<QString>("missing"); // the property the warning names, if any
+        QTest::newRow("assessment")
+            << "assessment" << QVariantMap{{"assessmentId", 3}} << QString();
+        QTest::newRow("prescription")
+            << "prescription" << QVariantMap{{"exerciseId", 3}, {"index", 2}} << QString();
+        QTest::newRow("relief flow") << "relief-flow" << QVariantMap{{"reliefId", 3}} << QString();
+        QTest::newRow("assessment without its id")
+            << "assessment" << QVariantMap() << "assessmentId";
+        QTest::newRow("prescription without its place")
+            << "prescription" << QVariantMap{{"exerciseId", 3}} << "index";
+    }
+    void routeArgumentsAreRequired() {
+        QFETCH(QString, route);
+        QFETCH(QVariantMap, arguments);
+        QFETCH(QString, missing);
+        ModuleFixture module;
+        QQuickItem* root = module.show(R"(
+Item {
+    function open(route: string, properties: var) {
+        navigator.push(origin, route, properties);
+    }
+    property alias stack: stack
+    Navigator { id: navigator }
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item { id: origin; property string routeName: "origin" }
+    }
+}
+)");
+        QVERIFY(root);
+        if (!missing.isEmpty())
+            // Worded so by Qt 6.4's StackView, and so by the QML engine where it reports it.
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("Property %1 was marked as required but not "
+                                                  "set|Required property %1 was not initialized")
+                                       .arg(missing)));
+        QVERIFY(QMetaObject::invokeMethod(root, "open", Q_ARG(QString, route),
+                                          Q_ARG(QVariant, arguments)));
+        auto* stack = root->property("stack").value<QObject*>();
+        QVERIFY(stack);
+        auto* page = stack->property("currentItem").value<QObject*>();
+        QVERIFY(page);
+        if (!missing.isEmpty()) {
+            QCOMPARE(page->property("routeName").toString(), QStringLiteral("origin"));
+            return;
+        }
+        QCOMPARE(page->property("routeName").toString(), route);
+        for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
+            QCOMPARE(page->property(qPrintable(it.key())).toDouble(), it.value().toDouble());
     }
 
     // Every route a page opens has a page of its own.
     void everyRouteThePagesOpenIsInTheTable() {
-        const QmlNames names = namesInQml();
-        QVERIFY(!names.routes.isEmpty());
-        for (const QString& route : names.routes) {
+        const QSet<QString> routes = routesInQml();
+        QVERIFY(!routes.isEmpty());
+        for (const QString& route : routes) {
             const QString file = routePageFile(route);
             QVERIFY2(file != QLatin1String("app/PlaceholderPage.qml"), qPrintable(route));
         }

@@ -30,15 +30,6 @@ size_t qHash(const PrescriptionPosition& p, size_t seed) noexcept {
     return hashFields(seed, p.exerciseId, p.index);
 }
 
-PrescriptionPosition PrescriptionPosition::fromMap(const QVariantMap& map) {
-    PrescriptionPosition position;
-    position.exerciseId = map.value(QStringLiteral("exerciseId")).toLongLong();
-    const QVariant index = map.value(QStringLiteral("index"));
-    if (index.isValid() && !index.isNull())
-        position.index = index.toLongLong();
-    return position;
-}
-
 std::vector<qint64> firstPlaylistNumbers(const std::vector<BodySegmentExercise>& segments) {
     std::vector<qint64> numbers;
     numbers.reserve(segments.size());

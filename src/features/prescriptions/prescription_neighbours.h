@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -58,10 +57,6 @@ struct PrescriptionPosition {
     std::optional<qint64> index;
 
     bool operator==(const PrescriptionPosition&) const = default;
-
-    // What a page hands over: {"exerciseId": id, "index": index}, the index missing or null
-    // when there is none.
-    static PrescriptionPosition fromMap(const QVariantMap& map);
 };
 
 size_t qHash(const PrescriptionPosition& position, size_t seed = 0) noexcept;

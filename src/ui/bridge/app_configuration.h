@@ -20,6 +20,8 @@ struct AppConfiguration {
     Q_PROPERTY(QString initialRoute READ initialRouteName)
     // The id the first page opens; undefined when it needs none.
     Q_PROPERTY(QVariant initialRouteId READ initialRouteId)
+    // The first page's route arguments.
+    Q_PROPERTY(QVariantMap initialRouteProperties READ initialRouteProperties)
     Q_PROPERTY(QColor primary MEMBER primary)
     Q_PROPERTY(bool appBarTransparent MEMBER appBarTransparent)
     Q_PROPERTY(QColor appBarBackground MEMBER appBarBackground)
@@ -48,6 +50,7 @@ public:
     QVariant initialRouteId() const {
         return initialRoute.id ? QVariant::fromValue(*initialRoute.id) : QVariant();
     }
+    QVariantMap initialRouteProperties() const { return initialRoute.properties(); }
 };
 
 extern const Provider<AppConfiguration> appConfigurationProvider;

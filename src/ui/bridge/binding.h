@@ -23,9 +23,6 @@ public:
     virtual QObject* controller() const = 0;
 };
 
-using BindingFactory = std::function<std::unique_ptr<Binding>(
-    Container& container, const QVariant& argument, std::function<void()> onChange)>;
-
 namespace detail {
 
 template <typename V> struct ValueView {
@@ -94,24 +91,11 @@ private:
 
 } // namespace detail
 
-template <typename P> BindingFactory bindingFor(const P& provider) {
-    return [&provider](Container& container, const QVariant&, std::function<void()> onChange) {
-        return std::make_unique<detail::ProviderBinding<P>>(container, provider,
-                                                            std::move(onChange));
-    };
-}
-
-// A family's member is chosen by the page's argument: a record as QML hands it back, or a
-// number or text converted to the family's argument type.
-template <typename F> BindingFactory bindingForFamily(const F& family) {
-    return [&family](Container& container, const QVariant& argument,
-                     std::function<void()> onChange) -> std::unique_ptr<Binding> {
-        using Argument = typename F::Argument;
-        const auto member = family(argument.value<Argument>());
-        using Member = std::decay_t<decltype(member)>;
-        return std::make_unique<detail::ProviderBinding<Member>>(container, member,
-                                                                 std::move(onChange));
-    };
+// The binding of a page's element to one holder, or to one member of a family.
+template <typename P>
+std::unique_ptr<Binding> bindTo(Container& container, const P& provider,
+                                std::function<void()> onChange) {
+    return std::make_unique<detail::ProviderBinding<P>>(container, provider, std::move(onChange));
 }
 
 } // namespace mh

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "state/state.h"
-#include "ui/bridge/provider_registry.h"
 
 #include <QObject>
 
@@ -9,7 +8,7 @@ class QQmlEngine;
 
 namespace mh {
 
-// What the module's QML reaches in C++: the container and the holders pages may watch. One per
+// What the module's QML reaches in C++: the container of the holders that pages watch. One per
 // QML engine.
 class ModuleRuntime : public QObject {
     Q_OBJECT
@@ -17,7 +16,6 @@ public:
     explicit ModuleRuntime(Container& container, QObject* parent = nullptr);
 
     Container& container() const { return m_container; }
-    const ProviderRegistry& registry() const { return m_registry; }
 
     void install(QQmlEngine& engine);
     // The runtime of the engine that created qmlObject; throws when there is none.
@@ -26,7 +24,6 @@ public:
 
 private:
     Container& m_container;
-    ProviderRegistry m_registry;
 };
 
 } // namespace mh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -11,8 +12,12 @@ namespace mh {
 struct StartRoute {
     QString name;             // the route name of the page
     std::optional<qint64> id; // the assessment or relief id it opens
+    QString idProperty;       // the page's property that takes the id
 
     bool operator==(const StartRoute&) const = default;
+
+    // What the page is opened with: the id under its property, or nothing.
+    QVariantMap properties() const;
 };
 
 StartRoute startRouteFor(const QString& startingPage, std::optional<qint64> assessmentId,

@@ -7,29 +7,11 @@
 namespace mh {
 
 Watch::Watch(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    connect(this, &Watch::argumentChanged, this, &Watch::rebind);
+}
 
 Watch::~Watch() = default;
-
-void Watch::setProvider(const QString& provider) {
-    if (provider == m_provider)
-        return;
-    m_provider = provider;
-    emit providerChanged();
-    rebind();
-}
-
-void Watch::setArgument(const QVariant& argument) {
-    if (argument == m_argument)
-        return;
-    m_argument = argument;
-    emit argumentChanged();
-    rebind();
-}
-
-QObject* Watch::controller() const {
-    return m_binding ? m_binding->controller() : nullptr;
-}
 
 void Watch::componentComplete() {
     m_complete = true;
@@ -41,11 +23,7 @@ void Watch::rebind() {
         return;
     m_binding.reset();
     try {
-        auto& runtime = ModuleRuntime::of(this);
-        m_binding = runtime.registry().bind(m_provider, runtime.container(), m_argument,
-                                            [this] { refresh(); });
-        if (!m_binding)
-            qmlWarning(this) << "no holder is named " << m_provider;
+        m_binding = bind(ModuleRuntime::of(this).container(), [this] { refresh(); });
     } catch (const std::exception& error) {
         qmlWarning(this) << error.what();
     }

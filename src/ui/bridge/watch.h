@@ -8,52 +8,53 @@
 
 namespace mh {
 
-// A page's handle on one holder: Watch { provider: "assessmentsProvider" }. It shows the value
-// (typed: a record, a list of records, a number), whether it has one, is loading or failed, and
-// the controller, which a page casts to its type (`watch.controller as AssessmentInput`); the
-// holder stays alive while the Watch exists.
+// What every page's handle on a holder shares: whether the holder has a value, is loading or
+// failed, and keeping it alive while the handle exists. Each holder is watched through an element
+// of its own (AssessmentsWatch, ReliefFlowWatch, ...), a small subclass that names the holder in
+// bind() and shows the value, the controller and a family's argument as their own types (an id
+// as the number QML has).
 class Watch : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_ELEMENT
-    Q_PROPERTY(QString provider READ provider WRITE setProvider NOTIFY providerChanged)
-    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
-    Q_PROPERTY(QVariant value READ value NOTIFY changed)
+    QML_ANONYMOUS
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QObject* controller READ controller NOTIFY controllerChanged)
 
 public:
     explicit Watch(QObject* parent = nullptr);
     ~Watch() override;
 
-    QString provider() const { return m_provider; }
-    void setProvider(const QString& provider);
-    QVariant argument() const { return m_argument; }
-    void setArgument(const QVariant& argument);
-
-    QVariant value() const { return m_value; }
     bool hasValue() const { return m_hasValue; }
     bool loading() const { return m_loading; }
     bool hasError() const { return m_hasError; }
-    QObject* controller() const;
 
     void classBegin() override {}
     void componentComplete() override;
 
 signals:
-    void providerChanged();
-    void argumentChanged();
     void changed();
     void controllerChanged();
+    // A family's argument changed: the element watches another member.
+    void argumentChanged();
+
+protected:
+    // The holder watched, or the family's member for the current argument.
+    virtual std::unique_ptr<Binding> bind(Container& container,
+                                          std::function<void()> onChange) const = 0;
+
+    // The holder's value as its type; while it has none, a default one.
+    template <typename T> T valueAs() const { return m_value.value<T>(); }
+    // False for a holder whose value is an absent optional.
+    bool present() const { return m_value.isValid(); }
+    template <typename C> C* controllerAs() const {
+        return m_binding ? qobject_cast<C*>(m_binding->controller()) : nullptr;
+    }
 
 private:
     void rebind();
     void refresh();
 
-    QString m_provider;
-    QVariant m_argument;
     bool m_complete = false;
     std::unique_ptr<Binding> m_binding;
     QVariant m_value;

@@ -36,7 +36,8 @@ Item {
     VideoPlayerControls {
         width: 375
         isRunning: parent.running
-        previousAction: parent.withPrevious ? () => parent.previous += 1 : null
+        hasPrevious: parent.withPrevious
+        onPrevious: parent.previous += 1
         onRestart: parent.restarts += 1
         onPlayPause: parent.playPauses += 1
         onNext: parent.nexts += 1

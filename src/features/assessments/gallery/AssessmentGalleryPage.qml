@@ -24,15 +24,13 @@ Item {
 
     // The list, as when the assessment was opened from it: the "Complete" dialog then offers
     // the next assessment.
-    Watch {
-        provider: "assessmentsProvider"
+    AssessmentsWatch {
     }
 
-    Watch {
+    AssessmentWatch {
         id: loadedAssessment
 
-        provider: "getAssessmentProvider"
-        argument: Module.app.initialRouteId
+        assessmentId: Module.app.initialRouteId
         onChanged: {
             if (loadedAssessment.hasValue && !content.item)
                 content.setSource("qrc:/MovementHealth/qml/assessments/AssessmentContent.qml", {

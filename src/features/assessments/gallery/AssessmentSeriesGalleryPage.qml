@@ -4,10 +4,9 @@ import MovementHealth
 // The first question of the demo's series, opened over the loaded assessments list as the list
 // page would open it.
 Item {
-    Watch {
+    AssessmentsWatch {
         id: assessments
 
-        provider: "assessmentsProvider"
         onChanged: {
             if (assessments.hasValue && !series.item)
                 series.setSource(Routes.page("assessment-series"), {

@@ -24,7 +24,8 @@ CompleteDialogFrame {
     }
 
     objectName: "assessmentCompleteDialog"
-    backAction: () => dialog.seeAllAssessments()
+    ownBack: true
+    onBackRequested: dialog.seeAllAssessments()
     name: assessment.label
     media: CachedVideoPlayer {
         objectName: "assessmentCompleteVideo"

@@ -15,7 +15,7 @@ TavoScaffold {
     property bool showing: true
     readonly property assessmentInputState inputState: input.value
     readonly property int status: inputState.status
-    readonly property AssessmentInput controller: input.controller // qmllint disable type
+    readonly property AssessmentInput controller: input.controller
     readonly property alias infoDialog: infoDialog
     // Made when it first shows: most visits of the page never open it.
     property AssessmentCompleteDialog completeDialog: null
@@ -45,11 +45,10 @@ TavoScaffold {
     }
     Component.onCompleted: infoDelay.startAfterFrame(content.Window.window)
 
-    Watch {
+    AssessmentInputWatch {
         id: input
 
-        provider: "assessmentInputProvider"
-        argument: content.assessment
+        assessment: content.assessment
     }
 
     ClockDelay {

@@ -9,11 +9,9 @@ ScreenText {
     font: Theme.bodyLarge
     color: Theme.textColor
 
-    Watch {
+    AssessmentsCounterWatch {
         id: counter
 
         readonly property assessmentsCounter counter: value
-
-        provider: "assessmentsCounterProvider"
     }
 }

@@ -8,9 +8,7 @@ Item {
     id: page
 
     property string routeName: "assessment"
-    // The start routing hands the id in as pageId.
-    property real pageId: 0
-    property real assessmentId: pageId
+    required property real assessmentId
     readonly property bool failed: assessment.hasError
     readonly property bool ready: !failed && assessment.hasValue
 
@@ -24,11 +22,10 @@ Item {
     onReadyChanged: page.showContent()
     Component.onCompleted: page.showContent()
 
-    Watch {
+    AssessmentWatch {
         id: assessment
 
-        provider: "getAssessmentProvider"
-        argument: page.assessmentId
+        assessmentId: page.assessmentId
     }
 
     Loader {

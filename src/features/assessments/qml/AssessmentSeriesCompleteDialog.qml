@@ -16,7 +16,8 @@ CompleteDialogFrame {
     }
 
     objectName: "seriesCompleteDialog"
-    backAction: () => dialog.seeAllAssessments()
+    ownBack: true
+    onBackRequested: dialog.seeAllAssessments()
     name: assessmentInfo.name
     media: Item {
         anchors.fill: parent

@@ -13,7 +13,7 @@ Item {
     readonly property bool ready: series.hasValue && !failed
     readonly property assessmentSeriesState seriesState: series.value
     readonly property int status: seriesState.status
-    readonly property AssessmentSeries controller: series.controller // qmllint disable type
+    readonly property AssessmentSeries controller: series.controller
     // Made when it first shows: most visits of the page never open it.
     property AssessmentSeriesCompleteDialog completeDialog: null
 
@@ -32,11 +32,10 @@ Item {
         page.completeDialog.show();
     }
 
-    Watch {
+    AssessmentSeriesWatch {
         id: series
 
-        provider: "assessmentSeriesProvider"
-        argument: page.seriesId
+        seriesId: page.seriesId
     }
 
     Navigator {

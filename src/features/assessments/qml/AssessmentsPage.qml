@@ -10,10 +10,8 @@ Item {
     readonly property bool failed: assessments.hasError
     readonly property bool hasList: !failed && assessments.hasValue
 
-    Watch {
+    AssessmentsWatch {
         id: assessments
-
-        provider: "assessmentsProvider"
     }
 
     Loader {

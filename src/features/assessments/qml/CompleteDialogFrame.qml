@@ -4,7 +4,8 @@ import MovementHealth
 
 // The full-screen "Complete" dialog of an assessment or a series: a card with the name over
 // "Complete", the media between two white edge tabs with the completion badge, and the buttons
-// below. It opens without an entry animation. The module's back does what backAction says.
+// below. It opens without an entry animation. With ownBack, the module's back emits
+// backRequested().
 ModulePopup {
     id: dialog
 

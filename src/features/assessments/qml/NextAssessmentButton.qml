@@ -10,17 +10,16 @@ FilledButton {
     required property real assessmentId
     // An item of the page to replace.
     property Item owner: null
-    readonly property var nextId: following.value === undefined ? null : following.value
 
     // The dialog around the button is to close.
     signal closeRequested
 
     objectName: "nextAssessmentButton"
-    visible: nextId !== null
+    visible: following.found
     text: qsTr("Continue")
     color: Theme.assessments
     onClicked: {
-        const nextId = button.nextId;
+        const nextId = following.value;
         Module.usage.incrementAssessmentsStarted();
         button.closeRequested();
         navigator.replace(button.owner, "assessment", {
@@ -28,11 +27,10 @@ FilledButton {
             });
     }
 
-    Watch {
+    NextAssessmentIdWatch {
         id: following
 
-        provider: "nextAssessmentIdProvider"
-        argument: button.assessmentId
+        assessmentId: button.assessmentId
     }
 
     Navigator {

@@ -8,12 +8,10 @@ Item {
     property string routeName: "health-score"
     readonly property bool failed: healthScore.hasError
     readonly property bool ready: !failed && !healthScore.loading && healthScore.hasValue
-    readonly property HealthScoreController controller: healthScore.controller // qmllint disable type
+    readonly property HealthScoreController controller: healthScore.controller
 
-    Watch {
+    HealthScoreWatch {
         id: healthScore
-
-        provider: "healthScoreControllerProvider"
     }
 
     HealthScoreScreenLoading {

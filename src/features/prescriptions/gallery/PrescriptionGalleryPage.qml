@@ -11,11 +11,10 @@ Item {
     property real exerciseId: 101
     readonly property var content: screen.item
 
-    Watch {
+    PrescribedExerciseWatch {
         id: exercise
 
-        provider: "getPrescribedExerciseProvider"
-        argument: gallery.exerciseId
+        exerciseId: gallery.exerciseId
     }
 
     // The exercise's clip from the file cache, as the prescription page plays it.
@@ -29,28 +28,26 @@ Item {
                 if (clip.hasValue && !screen.item) // qmllint disable unqualified
                     screen.setSource("qrc:/MovementHealth/qml/prescriptions/PrescriptionContent.qml", {
                             "prescribedExercise": exercise.value,
-                            "cachedFile": clip.value ?? "",
+                            "cachedFile": clip.value,
                             "index": 0
                         });
             }
 
             Component.onCompleted: lookup.show()
 
-            Watch {
+            CachedFileWatch {
                 id: clip
 
-                provider: "cachedFileProvider"
-                argument: exercise.value.exerciseVideo // qmllint disable unqualified
+                url: exercise.value.exerciseVideo // qmllint disable unqualified
                 onChanged: lookup.show()
             }
         }
     }
 
-    Watch {
+    PrescribedExerciseWatch {
         id: nextExercise
 
-        provider: "getPrescribedExerciseProvider"
-        argument: gallery.exerciseId + 1
+        exerciseId: gallery.exerciseId + 1
     }
 
     Loader {

@@ -6,16 +6,14 @@ Column {
     id: settings
 
     readonly property audioSettings switches: watch.value
-    readonly property PrescriptionAudioSettingsController controller: watch.controller // qmllint disable type
+    readonly property PrescriptionAudioSettingsController controller: watch.controller
 
     signal confirm
 
     spacing: 12
 
-    Watch {
+    PrescriptionAudioSettingsWatch {
         id: watch
-
-        provider: "prescriptionAudioSettingsControllerProvider"
     }
 
     ScreenText {

@@ -4,31 +4,27 @@ import MovementHealth
 
 // The playing screen of one exercise: its clip in a loop, the remaining time, the spoken cues
 // and, on the instructions button, its written instructions in place of the control bar. When
-// the exercise is over it runs finishedAction, or shows the preview of the next exercise of the
-// playlist.
+// the exercise is over it emits exerciseFinished() and, with previewsNext, shows the preview of
+// the next exercise of the playlist.
 TavoScaffold {
     id: content
 
     required property prescribedExercise prescribedExercise
     // The clip's file in the cache; empty when the clip streams from the network.
     property string cachedFile
-    property var index: null
-    property var finishedAction: null
-    readonly property var position: ({
-            "exerciseId": content.prescribedExercise.id,
-            "index": content.index
-        })
-    readonly property ExercisePlayback playback: player.playback // qmllint disable type
+    property int index: -1
+    property bool previewsNext: true
+    readonly property ExercisePlayback playback: player.playback
     readonly property nextPrescription next: nextWatch.value
     readonly property previousPrescription previous: previousWatch.value
     readonly property alias audioDialog: audioDialog
     readonly property alias previewDialog: previewDialog
 
+    signal exerciseFinished
+
     function finish() {
-        const action = content.finishedAction;
-        if (typeof action === "function")
-            action();
-        else if (content.next.hasNext)
+        content.exerciseFinished();
+        if (content.previewsNext && content.next.hasNext)
             previewDialog.show(content.next.index, content.next.exercise);
     }
 
@@ -57,18 +53,18 @@ TavoScaffold {
         id: navigator
     }
 
-    Watch {
+    NextPrescriptionWatch {
         id: nextWatch
 
-        provider: "nextPrescriptionProvider"
-        argument: content.position
+        exerciseId: content.prescribedExercise.id
+        index: content.index
     }
 
-    Watch {
+    PreviousPrescriptionWatch {
         id: previousWatch
 
-        provider: "previousPrescriptionProvider"
-        argument: content.position
+        exerciseId: content.prescribedExercise.id
+        index: content.index
     }
 
     ExercisePlaybackItem {
@@ -264,7 +260,8 @@ TavoScaffold {
                     opacity: player.showInstructions ? 0 : 1
                     visible: opacity > 0
                     isRunning: player.running
-                    previousAction: content.previous.hasPrevious ? content.goToPrevious : null
+                    hasPrevious: content.previous.hasPrevious
+                    onPrevious: content.goToPrevious()
                     onRestart: content.playback?.restartExercise()
                     onPlayPause: content.playback?.togglePlayback()
                     onNext: content.playback?.skipToNext()
@@ -285,7 +282,8 @@ TavoScaffold {
         objectName: "prescriptionAudioDialog"
 
         title: qsTr("Audio Settings")
-        closeAction: content.closeAudioSettings
+        ownClose: true
+        onCloseRequested: content.closeAudioSettings()
 
         PrescriptionAudioSettingsContent {
             width: parent ? parent.width : 0

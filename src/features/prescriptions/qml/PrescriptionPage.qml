@@ -1,14 +1,13 @@
 import QtQuick
 import MovementHealth
 
-// One prescribed exercise, loaded by its id, at its place in the playlist (index; null when it
-// was opened outside the playlist).
+// One prescribed exercise, loaded by its id, at its place in the playlist (index).
 Item {
     id: page
 
     property string routeName: "prescription"
-    property real exerciseId: 0
-    property var index: null
+    required property real exerciseId
+    required property int index
     readonly property bool failed: exercise.hasError
     readonly property bool ready: !failed && exercise.hasValue
 
@@ -23,11 +22,10 @@ Item {
     onReadyChanged: page.showScreen()
     Component.onCompleted: page.showScreen()
 
-    Watch {
+    PrescribedExerciseWatch {
         id: exercise
 
-        provider: "getPrescribedExerciseProvider"
-        argument: page.exerciseId
+        exerciseId: page.exerciseId
     }
 
     Loader {

@@ -2,14 +2,14 @@ import QtQuick
 import MovementHealth
 
 // An exercise whose clip is fetched into the file cache first: the playing screen plays the
-// cached file, or streams the clip when it cannot be downloaded. finishedAction, when given, is what
-// the end of the exercise does in place of the preview of the next one.
+// cached file, or streams the clip when it cannot be downloaded. The end of the exercise emits
+// exerciseFinished(); without previewsNext, the preview of the next one does not show.
 Item {
     id: screen
 
     required property prescribedExercise prescribedExercise
-    property var index: null
-    property var finishedAction: null
+    property int index: -1
+    property bool previewsNext: true
     readonly property bool failed: lookup.hasError
     readonly property bool ready: !failed && lookup.hasValue
 
@@ -17,20 +17,21 @@ Item {
         if (screen.ready && !content.item)
             content.setSource(Qt.resolvedUrl("PrescriptionContent.qml"), {
                     "prescribedExercise": screen.prescribedExercise,
-                    "cachedFile": lookup.value ?? "",
+                    "cachedFile": lookup.value,
                     "index": screen.index,
-                    "finishedAction": screen.finishedAction
+                    "previewsNext": screen.previewsNext
                 });
     }
+
+    signal exerciseFinished
 
     onReadyChanged: screen.showContent()
     Component.onCompleted: screen.showContent()
 
-    Watch {
+    CachedFileWatch {
         id: lookup
 
-        provider: "cachedFileProvider"
-        argument: screen.prescribedExercise.exerciseVideo
+        url: screen.prescribedExercise.exerciseVideo
     }
 
     Loader {
@@ -53,5 +54,13 @@ Item {
         id: content
 
         anchors.fill: parent
+    }
+
+    Connections {
+        function onExerciseFinished() {
+            screen.exerciseFinished();
+        }
+
+        target: content.item as PrescriptionContent
     }
 }

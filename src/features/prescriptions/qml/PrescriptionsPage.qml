@@ -10,10 +10,8 @@ Item {
     readonly property bool failed: prescriptions.hasError
     readonly property bool hasList: !failed && prescriptions.hasValue
 
-    Watch {
+    PrescriptionsWatch {
         id: prescriptions
-
-        provider: "prescriptionsProvider"
     }
 
     Loader {
@@ -33,6 +31,6 @@ Item {
     PrescriptionsContentList {
         anchors.fill: parent
         visible: page.hasList
-        segments: prescriptions.value ?? [] // nothing while it loads
+        segments: prescriptions.value // empty while it loads
     }
 }

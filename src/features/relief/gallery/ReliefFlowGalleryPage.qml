@@ -10,7 +10,7 @@ Item {
     property var steps: []
     property int sent: 0
     readonly property bool arrived: gallery.sent >= gallery.steps.length && !flow.loading && flow.hasValue
-    readonly property ReliefFlowController controller: flow.controller // qmllint disable type
+    readonly property ReliefFlowController controller: flow.controller
 
     function goOn() {
         if (flow.loading || !flow.hasValue || gallery.sent >= gallery.steps.length)
@@ -20,11 +20,10 @@ Item {
         Qt.callLater(() => gallery.controller.fetchNextPage(answers));
     }
 
-    Watch {
+    ReliefFlowWatch {
         id: flow
 
-        provider: "reliefFlowControllerProvider"
-        argument: Module.app.initialRouteId
+        reliefId: Module.app.initialRouteId
         onChanged: gallery.goOn()
     }
 

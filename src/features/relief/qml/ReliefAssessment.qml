@@ -7,7 +7,7 @@ Item {
     id: view
 
     required property real pageId
-    required property ReliefFlowController controller // qmllint disable type
+    required property ReliefFlowController controller
     // False once the flow page starts to leave: the information sheet no longer opens by itself.
     property bool showing: true
     readonly property bool failed: assessmentWatch.hasError
@@ -29,11 +29,10 @@ Item {
     onReadyChanged: view.showContent()
     Component.onCompleted: view.showContent()
 
-    Watch {
+    AssessmentWatch {
         id: assessmentWatch
 
-        provider: "getAssessmentProvider"
-        argument: view.pageId
+        assessmentId: view.pageId
     }
 
     Loader {

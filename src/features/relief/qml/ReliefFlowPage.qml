@@ -9,48 +9,42 @@ Item {
     id: page
 
     property string routeName: "relief-flow"
-    property real reliefId: 0
-    readonly property ReliefFlowController controller: flow.controller // qmllint disable type
-    // Told in this order: a step under way, a failed one, the end, the page by its type. Read
-    // from the Watch itself, which is up to date whenever it tells of a change.
+    required property real reliefId
+    readonly property ReliefFlowController controller: flow.controller
+    // Told in this order: a step under way, a failed one, the end, else the page the backend
+    // sent. Read from the Watch itself, which is up to date whenever it tells of a change.
     readonly property string shown: {
         if (flow.loading || !flow.hasValue && !flow.hasError)
             return "progress";
         if (flow.hasError)
             return "error";
-        if (flow.value.finished)
-            return "success";
-        switch (flow.value.pageType) {
-        case PageType.Value.assessment:
-            return "assessment";
-        case PageType.Value.prescription:
-            return "prescription";
-        default:
-            return "infographic";
-        }
+        return flow.value.finished ? "success" : "page";
     }
 
-    // Every page of the flow comes after a progress page, so each one starts afresh.
+    // Every page of the flow comes after a progress page, so each one starts afresh; the
+    // backend's page shows by its type.
     function showPage() {
-        switch (page.shown) {
-        case "assessment":
-        case "prescription":
-            content.setSource(Qt.resolvedUrl(page.shown === "assessment" ? "ReliefAssessment.qml" : "ReliefPrescription.qml"), {
-                    "pageId": flow.value.pageId,
-                    "controller": page.controller
-                });
-            break;
-        case "success":
+        if (page.shown === "success") {
             content.setSource(Qt.resolvedUrl("ReliefFlowSuccessPage.qml"), {
                     "controller": page.controller
                 });
-            break;
-        case "infographic":
-            content.setSource(Qt.resolvedUrl("ReliefInfographic.qml"));
-            break;
-        default:
-            content.source = "";
+            return;
         }
+        if (page.shown !== "page") {
+            content.source = "";
+            return;
+        }
+        const steps = {};
+        steps[PageType.Value.assessment] = "ReliefAssessment.qml";
+        steps[PageType.Value.prescription] = "ReliefPrescription.qml";
+        const step = steps[flow.value.pageType];
+        if (step)
+            content.setSource(Qt.resolvedUrl(step), {
+                    "pageId": flow.value.pageId,
+                    "controller": page.controller
+                });
+        else
+            content.setSource(Qt.resolvedUrl("ReliefInfographic.qml"));
     }
 
     onShownChanged: page.showPage()
@@ -59,11 +53,10 @@ Item {
         page.showPage();
     }
 
-    Watch {
+    ReliefFlowWatch {
         id: flow
 
-        provider: "reliefFlowControllerProvider"
-        argument: page.reliefId
+        reliefId: page.reliefId
     }
 
     Loader {

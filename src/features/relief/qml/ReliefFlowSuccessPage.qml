@@ -5,7 +5,7 @@ import MovementHealth
 ReliefMessage {
     id: page
 
-    required property ReliefFlowController controller // qmllint disable type
+    required property ReliefFlowController controller
 
     objectName: "reliefFlowSuccessPage"
     textAlignment: Text.AlignHCenter

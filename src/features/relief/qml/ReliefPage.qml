@@ -7,9 +7,7 @@ ReliefMessage {
     id: page
 
     property string routeName: "relief"
-    // The start routing hands the id in as pageId.
-    property real pageId: 0
-    property real reliefId: pageId
+    required property real reliefId
 
     objectName: "reliefPage"
     title: qsTr("Welcome message")

@@ -7,7 +7,7 @@ Item {
     id: view
 
     required property real pageId
-    required property ReliefFlowController controller // qmllint disable type
+    required property ReliefFlowController controller
     readonly property bool failed: exerciseWatch.hasError
     readonly property bool ready: !failed && exerciseWatch.hasValue
 
@@ -15,7 +15,7 @@ Item {
         if (view.ready && !screen.item)
             screen.setSource(Qt.resolvedUrl("../prescriptions/PrescriptionScreen.qml"), {
                     "prescribedExercise": exerciseWatch.value,
-                    "finishedAction": view.goOn
+                    "previewsNext": false
                 });
     }
 
@@ -26,11 +26,10 @@ Item {
     onReadyChanged: view.showScreen()
     Component.onCompleted: view.showScreen()
 
-    Watch {
+    PrescribedExerciseWatch {
         id: exerciseWatch
 
-        provider: "getPrescribedExerciseProvider"
-        argument: view.pageId
+        exerciseId: view.pageId
     }
 
     Loader {
@@ -52,5 +51,13 @@ Item {
         id: screen
 
         anchors.fill: parent
+    }
+
+    Connections {
+        function onExerciseFinished() {
+            view.goOn();
+        }
+
+        target: screen.item as PrescriptionScreen
     }
 }

@@ -8,7 +8,7 @@ Item {
 
     // "open" or "answered".
     property string mode: "open"
-    readonly property BuildrSessionInputController controller: input.controller // qmllint disable type
+    readonly property BuildrSessionInputController controller: input.controller
 
     // The first item named objectName under item, or null.
     function findNamed(item, objectName) {
@@ -22,10 +22,8 @@ Item {
         return null;
     }
 
-    Watch {
+    BuildrSessionInputWatch {
         id: input
-
-        provider: "buildrSessionInputControllerProvider"
     }
 
     Loader {

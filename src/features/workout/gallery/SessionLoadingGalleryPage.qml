@@ -7,12 +7,10 @@ Item {
     id: gallery
 
     property real workoutTemplateId: 1
-    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller // qmllint disable type
+    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller
 
-    Watch {
+    SelectedWorkoutIdWatch {
         id: selected
-
-        provider: "selectedWorkoutIdProvider"
     }
 
     Navigator {

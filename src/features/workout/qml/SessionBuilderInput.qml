@@ -25,10 +25,8 @@ TavoScaffold {
     panelTop: 200 - builder.rise
     contentTop: 72
 
-    Watch {
+    ValidWorkoutBuildrWatch {
         id: valid
-
-        provider: "validWorkoutBuildrProvider"
     }
 
     Navigator {

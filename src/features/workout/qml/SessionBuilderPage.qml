@@ -12,12 +12,10 @@ Item {
     readonly property bool ready: input.hasValue && !input.hasError && !input.loading
     // The workoutQuestion list of the holder.
     readonly property var questions: input.value
-    readonly property BuildrSessionInputController controller: input.controller // qmllint disable type
+    readonly property BuildrSessionInputController controller: input.controller
 
-    Watch {
+    BuildrSessionInputWatch {
         id: input
-
-        provider: "buildrSessionInputControllerProvider"
     }
 
     Loader {

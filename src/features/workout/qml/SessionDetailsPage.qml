@@ -10,8 +10,8 @@ StackScaffold {
     property string routeName: "buildr-session-overview"
     readonly property workout loadedWorkout: workoutWatch.value
     readonly property workoutTemplateBody workoutBody: page.loadedWorkout.workoutTemplateBody
-    readonly property int exerciseCount: count.value ?? 0
-    readonly property int moveCount: moves.value ?? 0
+    readonly property int exerciseCount: count.value
+    readonly property int moveCount: moves.value
 
     function getStarted() {
         Module.usage.incrementWorkoutsStarted();
@@ -20,22 +20,16 @@ StackScaffold {
 
     backgroundColor: Theme.sessionLight
 
-    Watch {
+    BuildrSessionLoadingWatch {
         id: workoutWatch
-
-        provider: "buildrSessionLoadingControllerProvider"
     }
 
-    Watch {
+    TotalWorkoutExercisesCountWatch {
         id: count
-
-        provider: "totalWorkoutExercisesCountProvider"
     }
 
-    Watch {
+    TotalWorkoutMovesCountWatch {
         id: moves
-
-        provider: "totalWorkoutMovesCountProvider"
     }
 
     Navigator {

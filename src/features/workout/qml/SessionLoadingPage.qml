@@ -24,10 +24,8 @@ Item {
     onArrivedChanged: page.showOverview()
     StackView.onActivated: page.showOverview()
 
-    Watch {
+    BuildrSessionLoadingWatch {
         id: loading
-
-        provider: "buildrSessionLoadingControllerProvider"
     }
 
     Navigator {

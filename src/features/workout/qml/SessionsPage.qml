@@ -10,7 +10,7 @@ Item {
     readonly property bool failed: sessions.hasError
     readonly property bool ready: !page.failed && sessions.hasValue
     readonly property workoutPregeneratedState sessionsState: sessions.value
-    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller // qmllint disable type
+    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller
 
     // Fetches the picked template's workout on the loading page.
     function pick(workoutTemplateId: real) {
@@ -18,16 +18,12 @@ Item {
         navigator.push(page, "buildr-session-loading", {});
     }
 
-    Watch {
+    WorkoutPregeneratedWatch {
         id: sessions
-
-        provider: "workoutPregeneratedControllerProvider"
     }
 
-    Watch {
+    SelectedWorkoutIdWatch {
         id: selected
-
-        provider: "selectedWorkoutIdProvider"
     }
 
     Navigator {

@@ -11,7 +11,7 @@ Item {
     property bool started: false
     // The session's page once the screen to show is up.
     property var sessionPage: null
-    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller // qmllint disable type
+    readonly property SelectedWorkoutId selectedWorkoutId: selected.controller
 
     // The session's step, and the exercise screen's dialogs once its playing screen is made.
     function show(page) {
@@ -35,10 +35,8 @@ Item {
         return true;
     }
 
-    Watch {
+    SelectedWorkoutIdWatch {
         id: selected
-
-        provider: "selectedWorkoutIdProvider"
     }
 
     Navigator {

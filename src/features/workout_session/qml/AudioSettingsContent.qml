@@ -7,14 +7,12 @@ Column {
     id: settings
 
     readonly property audioSettings switches: watch.value
-    readonly property AudioSettingsController controller: watch.controller // qmllint disable type
+    readonly property AudioSettingsController controller: watch.controller
 
     signal confirm
 
-    Watch {
+    AudioSettingsWatch {
         id: watch
-
-        provider: "audioSettingsControllerProvider"
     }
 
     ScreenText {

@@ -9,9 +9,12 @@ Item {
 
     property string routeName: "workout-session-screen"
     readonly property workoutSessionState sessionState: session.value
-    readonly property WorkoutSessionController controller: session.controller // qmllint disable type
+    readonly property WorkoutSessionController controller: session.controller
     readonly property SessionScreen screen: screenLoader.item as SessionScreen
-    readonly property var backAction: () => page.screenBack()
+    readonly property bool ownBack: true
+
+    // The module's back: what the shown screen's back button does.
+    signal backRequested
 
     function screenBack() {
         if (page.screen)
@@ -27,11 +30,7 @@ Item {
 
     // Back past the overview, to the page the session was chosen on.
     function close() {
-        const stack = navigator.stackOf(page);
-        if (stack && stack.depth > 2)
-            stack.pop(stack.get(stack.depth - 3));
-        else
-            navigator.back(page);
+        navigator.popPast(page, "buildr-session-overview");
     }
 
     function showState() {
@@ -51,10 +50,11 @@ Item {
             });
     }
 
-    Watch {
+    onBackRequested: page.screenBack()
+
+    WorkoutSessionWatch {
         id: session
 
-        provider: "workoutSessionControllerProvider"
         onChanged: page.showState()
     }
 

@@ -7,7 +7,7 @@ Item {
     id: screen
 
     required property workoutSessionState sessionState
-    required property WorkoutSessionController controller // qmllint disable type
+    required property WorkoutSessionController controller
 
     // Back to the session overview.
     signal leave

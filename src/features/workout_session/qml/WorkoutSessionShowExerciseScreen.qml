@@ -24,18 +24,17 @@ SessionScreen {
             contentLoader.setSource(Qt.resolvedUrl("WorkoutSessionShowExerciseScreenContent.qml"), {
                     "sessionState": screen.sessionState,
                     "controller": screen.controller,
-                    "cachedFile": lookup.value ?? ""
+                    "cachedFile": lookup.value
                 });
     }
 
     onReadyChanged: screen.showContent()
     Component.onCompleted: screen.showContent()
 
-    Watch {
+    CachedFileWatch {
         id: lookup
 
-        provider: "cachedFileProvider"
-        argument: screen.sessionState.exerciseVideoUrl
+        url: screen.sessionState.exerciseVideoUrl
     }
 
     Rectangle {

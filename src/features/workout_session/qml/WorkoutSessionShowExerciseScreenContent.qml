@@ -9,10 +9,10 @@ TavoScaffold {
     id: content
 
     required property workoutSessionState sessionState
-    required property WorkoutSessionController controller // qmllint disable type
+    required property WorkoutSessionController controller
     // The clip's file in the cache; empty when the clip streams from the network.
     property string cachedFile
-    readonly property ExercisePlayback playback: player.playback // qmllint disable type
+    readonly property ExercisePlayback playback: player.playback
     readonly property alias audioDialog: audioDialog
     readonly property alias leaveDialog: leaveDialog
 
@@ -249,7 +249,8 @@ TavoScaffold {
                         objectName: "exerciseControls"
                         width: parent.width
                         isRunning: player.running
-                        previousAction: content.sessionState.currentNumberExercise > 1 ? content.goToPrevious : null
+                        hasPrevious: content.sessionState.currentNumberExercise > 1
+                        onPrevious: content.goToPrevious()
                         onRestart: content.playback?.restartExercise()
                         onPlayPause: content.playback?.togglePlayback()
                         onNext: content.playback?.skipToNext()
@@ -265,7 +266,8 @@ TavoScaffold {
         objectName: "sessionAudioDialog"
 
         title: qsTr("Audio Settings")
-        closeAction: content.closeAudioSettings
+        ownClose: true
+        onCloseRequested: content.closeAudioSettings()
 
         AudioSettingsContent {
             width: parent ? parent.width : 0

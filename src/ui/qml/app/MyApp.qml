@@ -12,15 +12,16 @@ Item {
     readonly property appConfiguration configuration: Module.app
     readonly property alias stack: stack
 
-    // The platform's back: the topmost open sheet or dialog first, then what the page's backAction
-    // says, else one page, then out of the module from its only page.
+    // The platform's back: the topmost open sheet or dialog first, then the page's own back when it
+    // has one, else one page, then out of the module from its only page.
     function back() {
         if (OverlayStack.backTopmost())
             return;
-        // A page whose own back button does more than go back says so in backAction.
-        const pageBack = stack.currentItem ? Reflect.get(stack.currentItem, "backAction") : null;
-        if (typeof pageBack === "function")
-            pageBack();
+        // A page whose own back button does more than go back has ownBack and takes
+        // backRequested().
+        const page = stack.currentItem;
+        if (page && Reflect.get(page, "ownBack") === true)
+            Reflect.get(page, "backRequested").call(page);
         else if (stack.depth > 1)
             stack.pop();
         else
@@ -33,10 +34,7 @@ Item {
             return;
         stackKey = app.key;
         stack.clear(T.StackView.Immediate);
-        const properties = app.initialRouteId === undefined ? {} : {
-            "pageId": app.initialRouteId
-        };
-        stack.push(Routes.page(app.initialRoute), Routes.properties(app.initialRoute, properties), T.StackView.Immediate);
+        stack.push(Routes.page(app.initialRoute), Routes.properties(app.initialRoute, app.initialRouteProperties), T.StackView.Immediate);
     }
 
     component Slide: Transition {

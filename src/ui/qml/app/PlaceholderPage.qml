@@ -7,7 +7,6 @@ T.Page {
     id: page
 
     property string routeName
-    property var pageId
 
     background: Rectangle {
         color: "white"

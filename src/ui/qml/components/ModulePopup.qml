@@ -3,22 +3,24 @@ import QtQuick.Controls
 import MovementHealth
 
 // A sheet or dialog over the module's pages. While it shows, the module's back closes it before
-// anything else: backAction runs when one is given, otherwise the popup closes. Its `title` is
+// anything else: with ownBack it emits backRequested(), otherwise the popup closes. Its `title` is
 // what a screen reader calls it; it is not drawn (the content shows its own heading).
 Popup {
     id: popup
 
-    property var backAction: null
+    property bool ownBack: false
     property string title
     // The window's y from which this popup paints everything opaque, as a sheet rising from the
     // bottom does; the pages are not drawn below it while it is the topmost.
     property real coversFrom: Infinity
 
+    // What the module's back does instead of closing it, with ownBack.
+    signal backRequested
+
     // What back does while this popup is the topmost.
     function back() {
-        const action = popup.backAction;
-        if (typeof action === "function")
-            action();
+        if (popup.ownBack)
+            popup.backRequested();
         else
             popup.close();
     }

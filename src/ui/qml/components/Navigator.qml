@@ -51,6 +51,23 @@ QtObject {
         return true;
     }
 
+    // Back to the page under the nearest page of that route; one page back when there is none
+    // of that route or nothing under it.
+    function popPast(item: Item, routeName: string) {
+        const stack = stackOf(item);
+        let below = null;
+        stack?.find((page, index) => {
+                if (page.routeName !== routeName)
+                    return false;
+                below = index > 0 ? stack.get(index - 1) : null;
+                return true;
+            });
+        if (below)
+            stack.pop(below);
+        else
+            back(item);
+    }
+
     // Starts the stack over on the route's page.
     function replaceAll(item: Item, routeName: string, properties: var) {
         const stack = stackOf(item);

@@ -1,17 +1,16 @@
 import QtQuick
 import MovementHealth
 
-// A white circle holding a tinted SVG icon. A tap emits tap(). A double tap runs
-// doubleTapAction when one is given; then a single tap is only reported once the double-tap
-// interval has passed without a second tap. Without doubleTapAction a double tap counts as one
-// tap: the second tap is ignored.
+// A white circle holding a tinted SVG icon. A tap emits tap(). With doubleTappable, a double tap
+// emits doubleTap(), and a single tap is only reported once the double-tap interval has passed
+// without a second tap. Otherwise a double tap counts as one tap: the second tap is ignored.
 Item {
     id: button
 
     property url assetPath
     property bool hideDropShadow: Theme.hideDropShadow
     property color foregroundColor: Theme.defaultIconColor
-    property var doubleTapAction: null
+    property bool doubleTappable: false
     property real padding: 8
     property real size: 35
 
@@ -19,15 +18,15 @@ Item {
     readonly property var styleHints: Qt.styleHints
 
     signal tap
+    signal doubleTap
 
     // A key press is a tap; two within the double-tap interval are a double tap.
     function keyPressed() {
-        const action = button.doubleTapAction;
-        if (typeof action !== "function") {
+        if (!button.doubleTappable) {
             button.tap();
         } else if (singleTapDelay.running) {
             singleTapDelay.stop();
-            action();
+            button.doubleTap();
         } else {
             singleTapDelay.restart();
         }
@@ -72,17 +71,16 @@ Item {
         // lies under it, such as a list scrolling beneath a header.
         gesturePolicy: TapHandler.ReleaseWithinBounds
         onSingleTapped: {
-            if (typeof button.doubleTapAction === "function")
+            if (button.doubleTappable)
                 singleTapDelay.restart();
             else
                 button.tap();
         }
         onDoubleTapped: {
-            const action = button.doubleTapAction;
-            if (typeof action !== "function")
+            if (!button.doubleTappable)
                 return;
             singleTapDelay.stop();
-            action();
+            button.doubleTap();
         }
     }
 

@@ -3,24 +3,23 @@ import QtQuick.Controls
 import MovementHealth
 
 // A modal dialog: a white rounded box with a round close button overlapping its top edge. A tap
-// outside does not close it. show(done) opens it and calls done(result) once it has closed;
-// finish(result) closes it with that result. Its close button runs closeAction when one is
-// given (and nothing else), else closes with the result false; so does the module's back. On a
-// window too short for it, its content scrolls.
+// outside does not close it. show() opens it and finished(result) tells once it has closed;
+// finish(result) closes it with that result. With ownClose its close button emits
+// closeRequested() (and does nothing else), else it closes with the result false; so does the
+// module's back. On a window too short for it, its content scrolls.
 ModulePopup {
     id: dialog
 
-    property var closeAction: null
+    property bool ownClose: false
     property var result
-    property var done: null
     // The dialog's content, laid out in a column as wide as the box's inside.
     default property alias child: contentColumn.data
 
     signal finished(var result)
+    signal closeRequested
 
-    function show(onDone) {
+    function show() {
         dialog.result = undefined;
-        dialog.done = onDone ?? null;
         dialog.open();
     }
 
@@ -30,26 +29,20 @@ ModulePopup {
     }
 
     function closeTapped() {
-        const action = dialog.closeAction;
-        if (typeof action === "function")
-            action();
+        if (dialog.ownClose)
+            dialog.closeRequested();
         else
             dialog.finish(false);
     }
 
-    backAction: () => dialog.closeTapped()
+    ownBack: true
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 80 : 295, 560)
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    onClosed: {
-        const done = dialog.done;
-        dialog.done = null;
-        dialog.finished(dialog.result);
-        if (typeof done === "function")
-            done(dialog.result);
-    }
+    onBackRequested: dialog.closeTapped()
+    onClosed: dialog.finished(dialog.result)
 
     background: null
 

@@ -1,15 +1,16 @@
 import QtQuick
 import MovementHealth
 
-// The control bar of the exercise screens: previous (tap restarts, double tap goes back when
-// previousAction is given), play or pause, next. The middle icon follows isRunning only.
+// The control bar of the exercise screens: previous (tap restarts, double tap emits previous()
+// when hasPrevious), play or pause, next. The middle icon follows isRunning only.
 Item {
     id: root
 
     property bool isRunning
-    property var previousAction: null // a function, or null: then a double tap does nothing
+    property bool hasPrevious: false
 
     signal restart
+    signal previous
     signal playPause
     signal next
 
@@ -40,8 +41,9 @@ Item {
             size: 48
             padding: 12
             Accessible.name: qsTr("Restart")
-            doubleTapAction: typeof root.previousAction === "function" ? root.previousAction : null
+            doubleTappable: root.hasPrevious
             onTap: root.restart()
+            onDoubleTap: root.previous()
         }
 
         RoundedSvgButton {

@@ -322,7 +322,7 @@ private slots:
 Item {
     id: root
     property var received: []
-    Watch { id: twelve; provider: "getAssessmentProvider"; argument: 12 }
+    AssessmentWatch { id: twelve; assessmentId: 12 }
     Loader {
         anchors.fill: parent
         active: twelve.hasValue
