@@ -7,13 +7,13 @@ TavoScaffold {
 
     property string routeName: "movement-health-dashboard"
     // The features the host chose, in the dashboard's own order.
-    readonly property var shownItems: cards.items
+    readonly property var shownItems: cards.value
 
     backgroundColor: Theme.tavoBeige
     panelTop: 200
     contentTop: 64
 
-    DashboardCards {
+    DashboardItemsWatch {
         id: cards
     }
 
