@@ -43,62 +43,97 @@ QSet<QString> routesInQml() {
 class TestQmlWiring : public QObject {
     Q_OBJECT
 private slots:
-    // Each holder's element reaches its holder: the value comes over as the element's declared
+    // Every holder's element reaches its holder: the value comes over as the element's declared
     // type (a default one while there is none), the controller as its own class, and a family's
-    // element follows its argument to another member.
+    // element follows a numeric argument to another member. The elements are read from the
+    // module's type description, so that a new one is checked without a line here.
     void typedWatchesReachTheirHolders_data() {
         QTest::addColumn<QByteArray>("element");
-        QTest::addColumn<QByteArray>("argument"); // a family's, set to 2 after creation
-        QTest::addColumn<QString>("controller");
-        QTest::newRow("plain holder")
-            << QByteArray("TotalWorkoutMovesCountWatch {}") << QByteArray() << QString();
-        QTest::newRow("record") << QByteArray("AssessmentsCounterWatch {}") << QByteArray()
-                                << QString();
-        QTest::newRow("list while it fails")
-            << QByteArray("AssessmentsWatch {}") << QByteArray() << QString();
-        QTest::newRow("controller") << QByteArray("WorkoutSessionWatch {}") << QByteArray()
-                                    << "mh::WorkoutSessionController";
-        QTest::newRow("family of controllers")
-            << QByteArray("AssessmentSeriesWatch { seriesId: 1 }") << QByteArray("seriesId")
-            << "mh::AssessmentSeries";
-        QTest::newRow("family by id") << QByteArray("ReliefFlowWatch { reliefId: 1 }")
-                                      << QByteArray("reliefId") << "mh::ReliefFlowController";
-        QTest::newRow("family by playlist place")
-            << QByteArray("NextPrescriptionWatch { index: 0 }") << QByteArray("index") << QString();
-        QTest::newRow("absent optional") << QByteArray("NextAssessmentIdWatch { assessmentId: 1 }")
-                                         << QByteArray("assessmentId") << QString();
+        // A numeric one, set to 1, then 2; 64-bit ones, which QML sets from records only, are left.
+        QTest::addColumn<QByteArray>("argument");
+        QFile types(QStringLiteral(MH_QMLTYPES));
+        QVERIFY(types.open(QIODevice::ReadOnly));
+        // Each component's C++ name, base, QML name and numeric family arguments.
+        struct Type {
+            QString prototype;
+            QString element;
+            QStringList arguments;
+        };
+        QHash<QString, Type> byName;
+        static const QRegularExpression field(
+            QStringLiteral("(name|prototype|exports): \"?\\[?\"?([\\w:/]+)"));
+        static const QRegularExpression argument(QStringLiteral(
+            "name: \"(\\w+)\";? type: \"(?:double|int)\";? notify: \"argumentChanged\""));
+        const QString text = QString::fromUtf8(types.readAll());
+        for (const QString& block : text.split(QStringLiteral("\n    Component {"))) {
+            Type type;
+            QString name;
+            const QString head = block.section(QStringLiteral("Property {"), 0, 0);
+            for (const auto& m : field.globalMatch(head)) {
+                if (m.captured(1) == QLatin1String("name") && name.isEmpty())
+                    name = m.captured(2);
+                else if (m.captured(1) == QLatin1String("prototype"))
+                    type.prototype = m.captured(2);
+                else if (m.captured(1) == QLatin1String("exports"))
+                    type.element = m.captured(2).section(QLatin1Char('/'), 1);
+            }
+            QString flat = block;
+            flat.replace(QRegularExpression(QStringLiteral("\\s*\n\\s*")), QStringLiteral(" "));
+            for (const auto& m : argument.globalMatch(flat))
+                type.arguments << m.captured(1);
+            byName.insert(name, type);
+        }
+        int elements = 0;
+        for (const Type& type : std::as_const(byName)) {
+            QStringList arguments = type.arguments;
+            bool isWatch = false;
+            for (QString base = type.prototype; !base.isEmpty() && !isWatch;
+                 base = byName.value(base).prototype) {
+                isWatch = base == QLatin1String("mh::Watch");
+                arguments << byName.value(base).arguments;
+            }
+            if (!isWatch || type.element.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(type.element))
+                << type.element.toLatin1() << arguments.value(0).toLatin1();
+            ++elements;
+        }
+        QVERIFY(elements > 0);
     }
     void typedWatchesReachTheirHolders() {
         QFETCH(QByteArray, element);
         QFETCH(QByteArray, argument);
-        QFETCH(QString, controller);
         ModuleFixture module;
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-        QQuickItem* root = module.show("Item { property QtObject watch: " + element + " }");
+        const QByteArray initial = argument.isEmpty() ? QByteArray() : argument + ": 1";
+        QQuickItem* root =
+            module.show("Item { property QtObject watch: " + element + " { " + initial + " } }");
         QVERIFY(root);
         auto* watch = root->property("watch").value<QObject*>();
         QVERIFY(watch && watch->inherits("mh::Watch"));
         const QMetaObject* meta = watch->metaObject();
         const QMetaProperty value = meta->property(meta->indexOfProperty("value"));
-        QVERIFY(value.isValid());
-        QCOMPARE(value.read(watch).metaType(), value.metaType());
         const int controllerIndex = meta->indexOfProperty("controller");
-        QCOMPARE(controllerIndex >= 0, !controller.isEmpty());
-        if (controller.isEmpty())
-            QVERIFY(watch->property("hasValue").toBool() || watch->property("hasError").toBool() ||
-                    watch->property("loading").toBool());
+        QVERIFY(value.isValid() || controllerIndex >= 0);
+        if (value.isValid())
+            QCOMPARE(value.read(watch).metaType(), value.metaType());
         QObject* first =
             controllerIndex >= 0 ? watch->property("controller").value<QObject*>() : nullptr;
-        if (!controller.isEmpty()) {
+        if (controllerIndex >= 0) {
             QVERIFY(first);
-            QCOMPARE(QString::fromLatin1(first->metaObject()->className()), controller);
+            QCOMPARE(QMetaType(meta->property(controllerIndex).metaType()).metaObject(),
+                     first->metaObject());
+        } else {
+            QVERIFY(watch->property("hasValue").toBool() || watch->property("hasError").toBool() ||
+                    watch->property("loading").toBool());
         }
         if (argument.isEmpty())
             return;
         QSignalSpy changed(watch, SIGNAL(changed()));
         QVERIFY(watch->setProperty(argument, 2));
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(value.read(watch).metaType(), value.metaType());
+        if (value.isValid())
+            QCOMPARE(value.read(watch).metaType(), value.metaType());
         if (first)
             QVERIFY(watch->property("controller").value<QObject*>() != first);
     }
