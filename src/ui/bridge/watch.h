@@ -10,9 +10,9 @@ namespace mh {
 
 // What every page's handle on a holder shares: whether the holder has a value, is loading or
 // failed, and keeping it alive while the handle exists. Each holder is watched through an element
-// of its own (AssessmentsWatch, ReliefFlowWatch, ...), a small subclass that names the holder in
-// bind() and shows the value, the controller and a family's argument as their own types (an id
-// as the number QML has).
+// of its own (ThingWatch, in its feature's qml/ folder), a small subclass that names the holder
+// in bind() and shows the value, the controller and a family's argument as their own types (an
+// id as the number QML has).
 class Watch : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
