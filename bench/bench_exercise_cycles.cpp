@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
             const QByteArray line = window.readLine();
             if (line.startsWith("closed "))
                 samples.push_back(processMemory(window.processId()));
-            else
+            else if (line.startsWith("failed: "))
                 std::fprintf(stderr, "%s", line.constData());
         }
     });
