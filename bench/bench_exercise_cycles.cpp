@@ -11,7 +11,6 @@
 #include "memory_growth.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -56,13 +55,9 @@ int main(int argc, char* argv[]) {
     const QString media =
         textArgument(arguments, QStringLiteral("--media"), QStringLiteral(MH_DEMO_MEDIA));
     const bool check = arguments.contains(QStringLiteral("--check"));
-    if (!displayAvailable())
+    if (!displayAvailable() ||
+        !demoMediaAvailable(media, QStringLiteral("exercises/chin-tucks.mp4")))
         return kSkipped;
-    if (!QFile::exists(QDir(media).filePath(QStringLiteral("exercises/chin-tucks.mp4")))) {
-        std::printf("skipped: no demo media in %s (demo/media/make_media.sh makes it)\n",
-                    qPrintable(media));
-        return kSkipped;
-    }
     if (exercises <= kSettledRounds) {
         std::fprintf(stderr, "--exercises must be more than %d\n", kSettledRounds);
         return 1;

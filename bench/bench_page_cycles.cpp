@@ -12,9 +12,7 @@
 #include "memory_growth.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -60,13 +58,9 @@ int main(int argc, char* argv[]) {
     const QString media =
         textArgument(arguments, QStringLiteral("--media"), QStringLiteral(MH_DEMO_MEDIA));
     const bool check = arguments.contains(QStringLiteral("--check"));
-    if (!displayAvailable())
+    if (!displayAvailable() ||
+        !demoMediaAvailable(media, QStringLiteral("assessments/deep-squat.mp4")))
         return kSkipped;
-    if (!QFile::exists(QDir(media).filePath(QStringLiteral("assessments/deep-squat.mp4")))) {
-        std::printf("skipped: no demo media in %s (demo/media/make_media.sh makes it)\n",
-                    qPrintable(media));
-        return kSkipped;
-    }
 
     mh::DemoBackend backend({.apiKey = QString::fromLatin1(kKey), .mediaFolder = media});
     QTemporaryDir folder;
