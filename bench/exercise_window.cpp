@@ -24,10 +24,14 @@ namespace {
 
 constexpr int kStepTimeoutMs = 15000; // a page's data and its push, on a loaded machine
 
+// The visible items of that name whose middle lies in the window: a list makes a few of its
+// delegates ahead, outside its view.
 void collectVisible(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
     if (!item->isVisible())
         return;
-    if (item->objectName() == objectName)
+    const QPointF middle = item->mapToScene({item->width() / 2, item->height() / 2});
+    if (item->objectName() == objectName && item->window() &&
+        QRectF(QPointF(0, 0), item->window()->size()).contains(middle))
         found << item;
     for (QQuickItem* child : item->childItems())
         collectVisible(child, objectName, found);
