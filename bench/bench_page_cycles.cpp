@@ -9,12 +9,10 @@
 
 #include "child_runs.h"
 #include "demo_backend.h"
-#include "process_memory.h"
+#include "memory_growth.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -29,7 +27,6 @@ namespace {
 
 constexpr int kAssessmentId = 2; // its clip plays on the page and in its information sheet
 const char* const kKey = "bench-demo-key";
-constexpr int kSettledPages = 30; // the pages after which the memory should stay flat
 constexpr double kBudgetMiBPer100 = 5;
 
 void wait(int ms) {
@@ -51,10 +48,6 @@ QByteArray settingsLine(const QString& baseUrl, const QString& startingPage) {
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
-double mib(qint64 kb) {
-    return double(kb) / 1024;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,13 +58,9 @@ int main(int argc, char* argv[]) {
     const QString media =
         textArgument(arguments, QStringLiteral("--media"), QStringLiteral(MH_DEMO_MEDIA));
     const bool check = arguments.contains(QStringLiteral("--check"));
-    if (!displayAvailable())
+    if (!displayAvailable() ||
+        !demoMediaAvailable(media, QStringLiteral("assessments/deep-squat.mp4")))
         return kSkipped;
-    if (!QFile::exists(QDir(media).filePath(QStringLiteral("assessments/deep-squat.mp4")))) {
-        std::printf("skipped: no demo media in %s (demo/media/make_media.sh makes it)\n",
-                    qPrintable(media));
-        return kSkipped;
-    }
 
     mh::DemoBackend backend({.apiKey = QString::fromLatin1(kKey), .mediaFolder = media});
     QTemporaryDir folder;
@@ -102,30 +91,14 @@ int main(int argc, char* argv[]) {
     const bool ran = shell.state() == QProcess::Running && int(samples.size()) == pages;
     shell.kill();
     shell.waitForFinished();
-    if (!ran || pages <= kSettledPages) {
+    if (!ran || pages <= kSettledRounds) {
         std::fprintf(stderr, ran ? "--pages must be more than %d\n" : "the shell ended early\n",
-                     kSettledPages);
+                     kSettledRounds);
         return 1;
     }
 
-    // The least-squares slope of the samples after the first pages: a page's sample rises and
-    // falls by a few MiB with what the allocator happens to hold at that moment.
-    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
-    const int n = pages - kSettledPages + 1;
-    for (int at = kSettledPages - 1; at < pages; ++at) {
-        const double y = mib(samples[at].rssKb);
-        sumX += at;
-        sumY += y;
-        sumXX += double(at) * at;
-        sumXY += at * y;
-    }
-    const double per100 = 100 * (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+    const double per100 = growthMiBPer100(samples);
     std::printf("%d assessment pages opened and closed, %d ms each:\n", pages, openMs);
-    for (int at : {0, kSettledPages - 1, (pages - 1) / 2, pages - 1})
-        std::printf("  after page %d: RSS %.1f MiB, of it %.1f MiB in %d per-thread arenas\n",
-                    at + 1, mib(samples[at].rssKb), mib(samples[at].arenaRssKb),
-                    samples[at].arenas);
-    std::printf("  growth after the first %d (fitted): %.2f MiB per 100 pages (budget %.0f)\n",
-                kSettledPages, per100, kBudgetMiBPer100);
+    printGrowth(samples, "page", kBudgetMiBPer100);
     return check && per100 > kBudgetMiBPer100 ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #include "child_runs.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -25,6 +27,14 @@ bool displayAvailable() {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     std::printf("skipped: no display (./run bench and ./run test give the benchmarks one)\n");
+    return false;
+}
+
+bool demoMediaAvailable(const QString& media, const QString& clip) {
+    if (QFile::exists(QDir(media).filePath(clip)))
+        return true;
+    std::printf("skipped: no %s in %s (demo/media/make_media.sh makes it)\n", qPrintable(clip),
+                qPrintable(media));
     return false;
 }
 

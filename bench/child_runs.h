@@ -35,6 +35,9 @@ inline constexpr int kSkipped = 77;
 // Whether the children have a display to open their windows on; says so when not.
 bool displayAvailable();
 
+// Whether the demo media folder holds clip (a path inside it); says so when not.
+bool demoMediaAvailable(const QString& media, const QString& clip);
+
 // The environment of every child: software OpenGL, a cache folder of the benchmark's own and
 // the media backend's chatter off.
 QProcessEnvironment childEnvironment(const QString& cacheFolder);
