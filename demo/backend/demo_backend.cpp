@@ -1,7 +1,5 @@
 #include "demo_backend.h"
 
-#include "seed.h"
-
 #include <stdexcept>
 
 namespace mh {
@@ -22,31 +20,14 @@ DemoBackend::DemoBackend(const DemoBackendOptions& options)
     : m_port(listenOnLoopback(m_server, options))
     , m_router(m_server, options.apiKey)
     , m_media(options.mediaFolder)
-    , m_assessmentCatalogue(loadSeed(QStringLiteral("assessments"), baseUrl()))
-    , m_assessments(m_assessmentCatalogue, m_assessmentValues)
-    , m_healthScore(BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
-                                       m_assessmentCatalogue),
-                    m_assessmentValues)
-    , m_workoutCatalogue(loadSeed(QStringLiteral("workouts"), baseUrl()))
-    , m_workouts(m_workoutCatalogue)
-    , m_prescriptions(PrescriptionCatalogue(loadSeed(QStringLiteral("prescriptions"), baseUrl())),
-                      BodySegmentScoring(loadSeed(QStringLiteral("health_score"), baseUrl()),
-                                         m_assessmentCatalogue),
-                      m_assessmentValues)
-    , m_relief(ReliefProgrammes(
-          loadSeed(QStringLiteral("relief"), baseUrl()), m_assessmentCatalogue,
-          PrescriptionCatalogue(loadSeed(QStringLiteral("prescriptions"), baseUrl())))) {
+    , m_features(m_router, baseUrl()) {
     // Media carry no key: the client fetches them like any public file.
     m_server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl&, const QHttpServerRequest& request) {
                        static const qsizetype prefix = QStringLiteral("/media/").size();
                        return m_media.reply(request.url().path().sliced(prefix));
                    });
-    m_assessments.addTo(m_router);
-    m_healthScore.addTo(m_router);
-    m_workouts.addTo(m_router);
-    m_prescriptions.addTo(m_router);
-    m_relief.addTo(m_router);
+    addFeatureDemoEndpoints(m_features);
 }
 
 QString DemoBackend::baseUrl() const {

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "api_router.h"
-#include "assessment_catalogue.h"
-#include "assessment_endpoints.h"
-#include "assessment_values_store.h"
+#include "demo_features.h"
 #include "guarded_tcp_server.h"
-#include "health_score_endpoints.h"
 #include "media_files.h"
-#include "prescription_endpoints.h"
-#include "relief_endpoints.h"
-#include "workout_catalogue.h"
-#include "workout_endpoints.h"
 
 #include <QHttpServer>
 #include <QString>
@@ -41,14 +34,7 @@ private:
     quint16 m_port;
     ApiRouter m_router;
     MediaFiles m_media;
-    AssessmentValuesStore m_assessmentValues;
-    AssessmentCatalogue m_assessmentCatalogue;
-    AssessmentEndpoints m_assessments;
-    HealthScoreEndpoints m_healthScore;
-    WorkoutCatalogue m_workoutCatalogue;
-    WorkoutEndpoints m_workouts;
-    PrescriptionEndpoints m_prescriptions;
-    ReliefEndpoints m_relief;
+    DemoFeatures m_features;
 };
 
 } // namespace mh
