@@ -82,7 +82,8 @@ QStringList textsAsSent() {
         if (file.open(QIODevice::ReadOnly))
             collectStrings(QJsonDocument::fromJson(file.readAll()).object(), texts);
     }
-    // The texts the demo backend makes up, and the gallery's sample content.
+    // The texts the demo backend and the features' demo endpoints make up, and the gallery's
+    // sample content.
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     QDirIterator sources(QStringLiteral(MH_SOURCE_DIR),
                          {QStringLiteral("*.qml"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -90,7 +91,7 @@ QStringList textsAsSent() {
     while (sources.hasNext()) {
         const QString path = sources.next();
         if (!path.contains(QLatin1String("/gallery/")) &&
-            !path.contains(QLatin1String("/demo/backend/")))
+            !path.contains(QLatin1String("/demo/")))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

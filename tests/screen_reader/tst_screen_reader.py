@@ -134,6 +134,8 @@ class ScreenReaderTest(unittest.TestCase):
         # The worst squat flags the knees, which gets the user a prescription.
         act(m.find("push button", "Assessments"))
         act(m.find("push button", "Deep Squat"))
+        # The sheet's Close, not the module's own, which shows until the page is up.
+        m.find("dialog", "Deep Squat")
         act(m.find("push button", "Close"))
         act(m.find("radio button", "Hips stay above the knees"))
         act(m.find("push button", "Confirm"))
