@@ -11,8 +11,8 @@ namespace mh {
 
 QCoro::Task<std::vector<Assessment>> AssessmentsResource::getAssessments() const {
     const HttpReply reply = co_await m_api.get(QStringLiteral("/api/v1/assessments"));
-    co_return decodeResult(reply, QStringLiteral("GET /assessments"), [](const Json& result) {
-        return decodeList<Assessment>(result, "result");
+    co_return decodeResult(reply, QStringLiteral("GET /assessments"), [](Json result) {
+        return decodeList<Assessment>(std::move(result), "result");
     });
 }
 
@@ -28,9 +28,9 @@ AssessmentsResource::getUserAssessmentsValues(QString userId) const {
     TavoApi::QueryParameters query;
     query.insert(QStringLiteral("user_id"), userId);
     const HttpReply reply = co_await m_api.get(QStringLiteral("/api/v1/assessment_values"), query);
-    co_return decodeResult(
-        reply, QStringLiteral("GET /api/v1/assessment_values"),
-        [](const Json& result) { return decodeList<UserAssessmentValue>(result, "result"); });
+    co_return decodeResult(reply, QStringLiteral("GET /api/v1/assessment_values"), [](Json result) {
+        return decodeList<UserAssessmentValue>(std::move(result), "result");
+    });
 }
 
 QCoro::Task<> AssessmentsResource::submitAssessmentValue(AssessmentValues assessmentValues,

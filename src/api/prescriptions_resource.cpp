@@ -16,7 +16,7 @@ PrescriptionsResource::getBodySegmentExercises(QString userId) const {
         co_await m_api.get(QStringLiteral("/api/v1/body_segments/body_segment_exercises"), query);
     co_return decodeResult(
         reply, QStringLiteral("GET /body_segments/body_segment_exercises"),
-        [](const Json& result) { return decodeList<BodySegmentExercise>(result, "result"); });
+        [](Json result) { return decodeList<BodySegmentExercise>(std::move(result), "result"); });
 }
 
 QCoro::Task<std::optional<PrescribedExercise>>

@@ -8,9 +8,11 @@
 
 #include <QString>
 
+#include <concepts>
 #include <exception>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace mh {
@@ -55,7 +57,11 @@ void requireArray(const Json& value, const std::string& name);
 }
 
 // Decodes every element of array with T::fromJson, all or nothing; name is used in the error.
-template <typename T> std::vector<T> decodeList(const Json& array, const std::string& name) {
+// An array handed over as an rvalue is freed element by element as it is decoded, so that a long
+// reply is not held whole twice, as JSON and as records.
+template <typename T, typename Array>
+requires std::same_as<std::remove_cvref_t<Array>, Json> std::vector<T>
+decodeList(Array&& array, const std::string& name) {
     detail::requireArray(array, name);
     std::vector<T> records;
     records.reserve(array.size());
@@ -65,6 +71,8 @@ template <typename T> std::vector<T> decodeList(const Json& array, const std::st
         } catch (const DecodeError& error) {
             throw error.within(name + '[' + std::to_string(i) + ']');
         }
+        if constexpr (!std::is_lvalue_reference_v<Array> && !std::is_const_v<Array>)
+            array[i] = nullptr;
     }
     return records;
 }

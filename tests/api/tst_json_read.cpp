@@ -185,6 +185,29 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, decodeList<Item>(Json::object(), "result"));
         QCOMPARE(decodeList<Item>(Json::array(), "result").size(), size_t(0));
     }
+
+    // An array handed over is freed element by element as it is decoded; one lent stays whole.
+    void decodeListFreesOnlyAnArrayHandedOver() {
+        const Json whole = Json::array({{{"id", 1}}, {{"id", 2}}});
+        Json lent = whole;
+        QCOMPARE(decodeList<Item>(lent, "result").size(), size_t(2));
+        QVERIFY(lent == whole);
+
+        Json given = whole;
+        const std::vector<Item> items = decodeList<Item>(std::move(given), "result");
+        QCOMPARE(items.size(), size_t(2));
+        QCOMPARE(items[1].id, 2);
+        QVERIFY(given == Json::array({nullptr, nullptr})); // NOLINT(bugprone-use-after-move)
+    }
+
+    void decodeListOfAnArrayHandedOverNamesTheBadElement() {
+        try {
+            decodeList<Item>(Json::array({{{"id", 1}}, {{"id", "two"}}}), "result");
+            QFAIL("no error");
+        } catch (const DecodeError& error) {
+            QCOMPARE(QString::fromStdString(error.path()), QStringLiteral("result[1].id"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJsonRead)
