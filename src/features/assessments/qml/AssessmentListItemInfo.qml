@@ -72,10 +72,14 @@ RoundedContainer {
             width: 25
             height: 25
 
-            IconStatus {
-                objectName: "assessmentCompletedBadge"
-                visible: row.completed
-                size: 25
+            // Made only for a completed row: even hidden, the badge's check mark layer costs
+            // frames in every row that scrolls into view.
+            Loader {
+                active: row.completed
+                sourceComponent: IconStatus {
+                    objectName: "assessmentCompletedBadge"
+                    size: 25
+                }
             }
         }
     }
