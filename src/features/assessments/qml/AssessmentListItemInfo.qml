@@ -13,7 +13,6 @@ Item {
 
     signal tap
 
-    objectName: "assessmentListItem"
     implicitHeight: card.implicitHeight
 
     // The card's face and its shadow in one picture, drawn in one pass where the face over the
@@ -28,9 +27,13 @@ Item {
         faceColor: Theme.tavoBeige
     }
 
+    // The row as the keyboard and screen readers reach it.
     RoundedContainer {
         id: card
 
+        readonly property string title: row.title
+
+        objectName: "assessmentListItem"
         width: row.width
         implicitHeight: content.height + 24
         color: backdrop.visible && backdrop.drawsFace ? "transparent" : Theme.tavoBeige
