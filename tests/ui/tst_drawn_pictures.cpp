@@ -75,6 +75,15 @@ private slots:
         QTest::newRow("not a colour") << "45/45/10/12/3.9/nocolour/1" << QSize();
         QTest::newRow("no scale") << "45/45/10/12/3.9/29000000/0" << QSize();
         QTest::newRow("huge scale") << "45/45/10/12/3.9/29000000/40" << QSize();
+        QTest::newRow("card with its face")
+            << "45/45/10/12/3.9/29000000/1/f7f3ee/10/9" << QSize(69, 69);
+        QTest::newRow("face not a colour") << "45/45/10/12/3.9/29000000/1/nocolour/10/9" << QSize();
+        QTest::newRow("face out of the picture")
+            << "45/45/10/12/3.9/29000000/1/f7f3ee/25/9" << QSize();
+        QTest::newRow("face before the picture")
+            << "45/45/10/12/3.9/29000000/1/f7f3ee/10/-1" << QSize();
+        QTest::newRow("face without its place")
+            << "45/45/10/12/3.9/29000000/1/f7f3ee/10" << QSize();
     }
 
     void shadowIdsOutOfShapeOrRangeGiveNoPicture() {
@@ -86,6 +95,30 @@ private slots:
         QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
         if (size.isValid())
             QCOMPARE(reported, size);
+    }
+
+    // A card drawn over its own shadow, in its place in the picture: opaque inside, the shadow
+    // alone beyond the face's edge, at every scale.
+    void faceIsDrawnOverItsShadow_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1 pixel a point") << 1;
+        QTest::newRow("3 pixels a point") << 3;
+    }
+
+    void faceIsDrawnOverItsShadow() {
+        QFETCH(int, scale);
+        ShadowImageProvider provider;
+        const QImage both = provider.requestImage(
+            QStringLiteral("45/45/10/12/3.9000/29000000/%1/f7f3ee/10/9").arg(scale), nullptr, {});
+        const QImage shadow = provider.requestImage(
+            QStringLiteral("45/45/10/12/3.9000/29000000/%1").arg(scale), nullptr, {});
+        QCOMPARE(both.size(), shadow.size());
+        // The face from (10, 9) to (55, 54) points, its corners rounded by 10.
+        for (const QPoint& p : {QPoint(11, 30), QPoint(54, 30), QPoint(32, 10), QPoint(32, 53)})
+            QCOMPARE(both.pixel(p * scale), qRgb(0xf7, 0xf3, 0xee));
+        for (const QPoint& p : {QPoint(8, 30), QPoint(57, 30), QPoint(32, 7), QPoint(32, 56),
+                                QPoint(11, 10), QPoint(54, 53)})
+            QCOMPARE(both.pixel(p * scale), shadow.pixel(p * scale));
     }
 
     // The icon's alpha in the colour, within the requested size in its aspect ratio.

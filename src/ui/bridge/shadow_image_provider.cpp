@@ -93,9 +93,10 @@ QImage blurShadow(const QImage& mask, int kernelRadius, qreal deviation, const Q
 
 QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
     const QStringList parts = id.split(QLatin1Char('/'));
-    if (parts.size() != 7)
+    const bool withFace = parts.size() == 10;
+    if (parts.size() != 7 && !withFace)
         return {};
-    bool ok[6] = {};
+    bool ok[8] = {true, true, true, true, true, true, true, true};
     const int width = parts[0].toInt(&ok[0]);
     const int height = parts[1].toInt(&ok[1]);
     const qreal cornerRadius = parts[2].toDouble(&ok[2]);
@@ -103,15 +104,28 @@ QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const Q
     const qreal deviation = parts[4].toDouble(&ok[4]);
     const QColor color = QColor::fromString(QLatin1Char('#') + parts[5]);
     const qreal scale = parts[6].toDouble(&ok[5]);
+    const QColor face = withFace ? QColor::fromString(QLatin1Char('#') + parts[7]) : QColor();
+    const int faceX = withFace ? parts[8].toInt(&ok[6]) : 0;
+    const int faceY = withFace ? parts[9].toInt(&ok[7]) : 0;
     const bool inRange = width > 0 && width <= kMaxSide && height > 0 && height <= kMaxSide &&
                          cornerRadius >= 0 && kernel >= 0 && kernel <= kMaxKernel &&
-                         deviation > 0 && color.isValid() && scale > 0 && scale <= kMaxScale;
+                         deviation > 0 && color.isValid() && scale > 0 && scale <= kMaxScale &&
+                         (!withFace || (face.isValid() && faceX >= 0 && faceX <= 2 * kernel &&
+                                        faceY >= 0 && faceY <= 2 * kernel));
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || !inRange)
         return {};
     // Drawn at the screen's pixels: scaled up afterwards, the blur would be blurred once more.
     const auto scaled = [scale](qreal value) { return int(std::lround(value * scale)); };
     QImage shadow = renderShadow({scaled(width), scaled(height)}, cornerRadius * scale,
                                  scaled(kernel), deviation * scale, color);
+    if (withFace) {
+        QPainter painter(&shadow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(face);
+        painter.drawRoundedRect(QRectF(faceX * scale, faceY * scale, scaled(width), scaled(height)),
+                                cornerRadius * scale, cornerRadius * scale);
+    }
     if (size)
         *size = shadow.size();
     return shadow;

@@ -20,8 +20,10 @@ QImage blurShadow(const QImage& mask, int kernelRadius, qreal deviation, const Q
 
 // "image://shadow/WIDTH/HEIGHT/CORNER_RADIUS/KERNEL_RADIUS/DEVIATION/AARRGGBB/SCALE": renderShadow
 // of those, all of them SCALE times larger: the screen's device pixels per point (at most 4),
-// which Qt Quick takes such a picture to be drawn at. An id out of shape or range gives no
-// picture.
+// which Qt Quick takes such a picture to be drawn at. With "/FACE_AARRGGBB/FACE_X/FACE_Y" after
+// them, the shape itself is drawn over its shadow in that colour, FACE_X, FACE_Y points in from
+// the picture's corner: a card and its shadow in one texture, drawn in one pass. An id out of
+// shape or range gives no picture.
 class ShadowImageProvider final : public QQuickImageProvider {
 public:
     static constexpr char kName[] = "shadow";

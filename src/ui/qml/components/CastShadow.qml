@@ -18,6 +18,11 @@ BorderImage {
     // more over its shadow, as the effect drew its source with the shadow.
     property color shapeColor: "black"
     readonly property color shadowColor: shadow.color
+    // A colour here draws the caster itself into the same picture, over its shadow: one texture in
+    // place of a shadow and a face drawn over it. Only a caster as large as the picture's
+    // stretched middle (drawsFace) is, so that the caster is not squeezed.
+    property color faceColor: "transparent"
+    readonly property bool drawsFace: faceColor.a > 0 && parent.width >= span && parent.height >= span
 
     // The Gaussian of TavoShadow: a kernel of blur * 2 pixels to each side, its deviation
     // bound to that radius.
@@ -39,7 +44,7 @@ BorderImage {
     smooth: true
     readonly property string castColor: String(Qt.rgba(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * shapeColor.a)).replace("#", "")
 
-    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + shapeWidth + "/" + shapeHeight + "/" + radius + "/" + kernel + "/" + deviation.toFixed(4) + "/" + castColor + "/" + Screen.devicePixelRatio : ""
+    source: visible && shapeWidth > 0 && shapeHeight > 0 ? "image://shadow/" + shapeWidth + "/" + shapeHeight + "/" + radius + "/" + kernel + "/" + deviation.toFixed(4) + "/" + castColor + "/" + Screen.devicePixelRatio + (drawsFace ? "/" + String(faceColor).replace("#", "") + "/" + (kernel - Math.round(shadow.x)) + "/" + (kernel - Math.round(shadow.y)) : "") : ""
 
     Rectangle {
         x: cast.kernel - Math.round(cast.shadow.x)
