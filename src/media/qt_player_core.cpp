@@ -1,5 +1,7 @@
 #include "media/qt_player_core.h"
 
+#include "media/freed_memory.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -52,6 +54,7 @@ public:
                 return;
             delete core;
         }
+        returnFreedMemory();
         thread->quit();
     }
 

@@ -15,7 +15,15 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace mh;
 using namespace mh::test;
@@ -50,6 +58,90 @@ QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Memory that a decoder's thread leaves behind: large blocks allocated on a thread of its own,
+// written and freed, with one small block after them still in use, so that the allocator's pool
+// of that thread keeps the freed pages. The thread stays until the object goes, so that no
+// other thread takes over its pool meanwhile.
+class FreedDecoderMemory {
+public:
+    static constexpr std::size_t kBlock = 256 * 1024;
+    static constexpr int kBlocks = 32;
+
+    FreedDecoderMemory()
+        : m_thread([this] { run(); }) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_first != nullptr; });
+    }
+    ~FreedDecoderMemory() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_leave = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    // The pages of the freed blocks that are still resident.
+    int residentPages() const {
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = (std::uintptr_t(m_first) + page - 1) & ~(page - 1);
+        const auto end = (std::uintptr_t(m_last) + kBlock) & ~(page - 1);
+        std::vector<unsigned char> resident((end - start) / page);
+        if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
+            return -1;
+        int count = 0;
+        for (const unsigned char flags : resident)
+            count += flags & 1;
+        return count;
+    }
+    int pages() const { return int(kBlocks * kBlock / std::size_t(sysconf(_SC_PAGESIZE))); }
+    // Whether the blocks lay next to each other, as in one pool.
+    bool contiguous() const {
+        return m_last > m_first &&
+               std::uintptr_t(m_last) - std::uintptr_t(m_first) < (kBlocks + 1) * (kBlock + 64);
+    }
+
+private:
+    // Written through, so that no store is optimised away before the free.
+    static void* written(std::size_t size) {
+        auto* bytes = static_cast<volatile char*>(std::malloc(size));
+        for (std::size_t i = 0; i < size; i += 1024)
+            bytes[i] = 1;
+        return const_cast<char*>(bytes);
+    }
+
+    void run() {
+        // A large block freed lifts the allocator's threshold for blocks of their own mappings
+        // above kBlock, as a decoder's first frames do.
+        std::free(written(16 * kBlock));
+        std::vector<void*> blocks;
+        blocks.reserve(kBlocks); // not between the blocks
+        for (int i = 0; i < kBlocks; ++i)
+            blocks.push_back(written(kBlock));
+        // Not a small block: that one could fill a hole further down.
+        void* kept = written(kBlock);
+        void* first = blocks.front();
+        void* last = blocks.back();
+        for (void* block : blocks)
+            std::free(block);
+        std::unique_lock lock(m_mutex);
+        m_first = first;
+        m_last = last;
+        m_kept = kept;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_leave; });
+        std::free(kept);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    void* m_first = nullptr;
+    void* m_last = nullptr;
+    void* m_kept = nullptr;
+    bool m_leave = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -343,6 +435,18 @@ private slots:
         }
         // Well inside the grace of three seconds.
         QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idle, 2000);
+    }
+
+    // The allocator keeps what a decoder's threads freed in their own pools, and new players'
+    // threads take those pools in turn: once a player has ended, its core hands the freed pages
+    // back, on its own thread.
+    void endedPlayerReturnsFreedMemory() {
+        const FreedDecoderMemory freed;
+        QVERIFY(freed.contiguous());
+        QVERIFY(freed.residentPages() > freed.pages() * 3 / 4);
+        QtVideoPlayer::create(QUrl()).reset();
+        settle();
+        QTRY_VERIFY(freed.residentPages() < freed.pages() / 4);
     }
 
     // Opening a network clip waits on the server inside the decoder; the screen's thread goes on
