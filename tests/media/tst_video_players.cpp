@@ -60,9 +60,9 @@ QByteArray contentOf(const QString& path) {
 }
 
 // Memory that a decoder's thread leaves behind: large blocks allocated on a thread of its own,
-// written and freed, with one small block after them still in use, so that the allocator's pool
-// of that thread keeps the freed pages. The thread stays until the object goes, so that no
-// other thread takes over its pool meanwhile.
+// written, and every other one freed, so that the allocator's pool of that thread keeps the freed
+// pages between blocks still in use. The thread stays until the object goes, so that no other
+// thread takes over its pool meanwhile.
 class FreedDecoderMemory {
 public:
     static constexpr std::size_t kBlock = 256 * 1024;
@@ -71,7 +71,7 @@ public:
     FreedDecoderMemory()
         : m_thread([this] { run(); }) {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_first != nullptr; });
+        m_changed.wait(lock, [this] { return m_ready; });
     }
     ~FreedDecoderMemory() {
         {
@@ -82,25 +82,9 @@ public:
         m_thread.join();
     }
 
-    // The pages of the freed blocks that are still resident.
-    int residentPages() const {
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-        const auto start = (std::uintptr_t(m_first) + page - 1) & ~(page - 1);
-        const auto end = (std::uintptr_t(m_last) + kBlock) & ~(page - 1);
-        std::vector<unsigned char> resident((end - start) / page);
-        if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
-            return -1;
-        int count = 0;
-        for (const unsigned char flags : resident)
-            count += flags & 1;
-        return count;
-    }
-    int pages() const { return int(kBlocks * kBlock / std::size_t(sysconf(_SC_PAGESIZE))); }
-    // Whether the blocks lay next to each other, as in one pool.
-    bool contiguous() const {
-        return m_last > m_first &&
-               std::uintptr_t(m_last) - std::uintptr_t(m_first) < (kBlocks + 1) * (kBlock + 64);
-    }
+    // The whole pages inside the freed blocks, and those of them still resident.
+    int pages() const { return count(false); }
+    int residentPages() const { return count(true); }
 
 private:
     // Written through, so that no store is optimised away before the free.
@@ -111,34 +95,46 @@ private:
         return const_cast<char*>(bytes);
     }
 
+    int count(bool residentOnly) const {
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        int count = 0;
+        for (const std::uintptr_t block : m_freed) {
+            const std::uintptr_t start = (block + page - 1) & ~(page - 1);
+            const std::uintptr_t end = (block + kBlock) & ~(page - 1);
+            std::vector<unsigned char> resident((end - start) / page);
+            if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
+                return -1; // not in the pool: the block had a mapping of its own
+            for (const unsigned char flags : resident)
+                count += residentOnly ? flags & 1 : 1;
+        }
+        return count;
+    }
+
     void run() {
         // A large block freed lifts the allocator's threshold for blocks of their own mappings
         // above kBlock, as a decoder's first frames do.
         std::free(written(16 * kBlock));
         std::vector<void*> blocks;
-        blocks.reserve(kBlocks); // not between the blocks
         for (int i = 0; i < kBlocks; ++i)
             blocks.push_back(written(kBlock));
-        // Not a small block: that one could fill a hole further down.
-        void* kept = written(kBlock);
-        void* first = blocks.front();
-        void* last = blocks.back();
-        for (void* block : blocks)
-            std::free(block);
+        std::vector<std::uintptr_t> freed;
+        for (int i = 1; i < kBlocks; i += 2) {
+            freed.push_back(std::uintptr_t(blocks[i]));
+            std::free(blocks[i]);
+        }
         std::unique_lock lock(m_mutex);
-        m_first = first;
-        m_last = last;
-        m_kept = kept;
+        m_freed = std::move(freed);
+        m_ready = true;
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_leave; });
-        std::free(kept);
+        for (int i = 0; i < kBlocks; i += 2)
+            std::free(blocks[i]);
     }
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    void* m_first = nullptr;
-    void* m_last = nullptr;
-    void* m_kept = nullptr;
+    std::vector<std::uintptr_t> m_freed;
+    bool m_ready = false;
     bool m_leave = false;
     std::thread m_thread;
 };
@@ -442,7 +438,6 @@ private slots:
     // back, on its own thread.
     void endedPlayerReturnsFreedMemory() {
         const FreedDecoderMemory freed;
-        QVERIFY(freed.contiguous());
         QVERIFY(freed.residentPages() > freed.pages() * 3 / 4);
         QtVideoPlayer::create(QUrl()).reset();
         settle();
