@@ -59,6 +59,18 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether the address sanitizer's allocator stands in for the C library's.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MH_SANITIZED_ALLOCATOR
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(MH_SANITIZED_ALLOCATOR)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
 // Memory that a decoder's thread leaves behind: large blocks allocated on a thread of its own,
 // written, and every other one freed, so that the allocator's pool of that thread keeps the freed
 // pages between blocks still in use. The thread stays until the object goes, so that no other
@@ -437,6 +449,8 @@ private slots:
     // threads take those pools in turn: once a player has ended, its core hands the freed pages
     // back, on its own thread.
     void endedPlayerReturnsFreedMemory() {
+        if (kSanitizedAllocator)
+            QSKIP("the address sanitizer's allocator stands in for the C library's");
         const FreedDecoderMemory freed;
         QVERIFY(freed.residentPages() > freed.pages() * 3 / 4);
         QtVideoPlayer::create(QUrl()).reset();
