@@ -1,5 +1,7 @@
 #include "media/qt_player_core.h"
 
+#include "media/freed_memory.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -52,6 +54,12 @@ public:
                 return;
             delete core;
         }
+        // Qt's backend decodes every clip on threads made anew for it, a frame-sized block
+        // lands in the allocator's pool of the thread that made it, and the pools keep what
+        // their threads freed for the next players' threads, which take them over in turn. No
+        // choice of the module keeps those threads, so the pages go back once a player has ended,
+        // here, off the screen's thread.
+        returnFreedMemory();
         thread->quit();
     }
 

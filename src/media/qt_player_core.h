@@ -25,7 +25,8 @@ public:
     // sound server to drain and gives the server its own address for the answer, which still
     // comes once the sink is deleted. A player released the moment a sound ended (a screen
     // closed on a cue's last word) crashed the process that way. Cores still waiting when the
-    // application ends are deleted then.
+    // application ends are deleted then. Once a core is deleted, its thread hands the
+    // memory freed meanwhile back to the system (returnFreedMemory).
     static void release(QtPlayerCore* core);
 
     // Qt deletes the sink on a change of source too, so every source gets a QMediaPlayer of its

@@ -15,7 +15,15 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace mh;
 using namespace mh::test;
@@ -50,6 +58,98 @@ QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Whether the address sanitizer's allocator stands in for the C library's.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MH_SANITIZED_ALLOCATOR
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(MH_SANITIZED_ALLOCATOR)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
+// Memory that a decoder's thread leaves behind: large blocks allocated on a thread of its own,
+// written, and every other one freed, so that the allocator's pool of that thread keeps the freed
+// pages between blocks still in use. The thread stays until the object goes, so that no other
+// thread takes over its pool meanwhile.
+class FreedDecoderMemory {
+public:
+    static constexpr std::size_t kBlock = 256 * 1024;
+    static constexpr int kBlocks = 32;
+
+    FreedDecoderMemory()
+        : m_thread([this] { run(); }) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_ready; });
+    }
+    ~FreedDecoderMemory() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_leave = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    // The whole pages inside the freed blocks, and those of them still resident.
+    int pages() const { return count(false); }
+    int residentPages() const { return count(true); }
+
+private:
+    // Written through, so that no store is optimised away before the free.
+    static void* written(std::size_t size) {
+        auto* bytes = static_cast<volatile char*>(std::malloc(size));
+        for (std::size_t i = 0; i < size; i += 1024)
+            bytes[i] = 1;
+        return const_cast<char*>(bytes);
+    }
+
+    int count(bool residentOnly) const {
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        int count = 0;
+        for (const std::uintptr_t block : m_freed) {
+            const std::uintptr_t start = (block + page - 1) & ~(page - 1);
+            const std::uintptr_t end = (block + kBlock) & ~(page - 1);
+            std::vector<unsigned char> resident((end - start) / page);
+            if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
+                return -1; // not in the pool: the block had a mapping of its own
+            for (const unsigned char flags : resident)
+                count += residentOnly ? flags & 1 : 1;
+        }
+        return count;
+    }
+
+    void run() {
+        // A large block freed lifts the allocator's threshold for blocks of their own mappings
+        // above kBlock, as a decoder's first frames do.
+        std::free(written(16 * kBlock));
+        std::vector<void*> blocks;
+        for (int i = 0; i < kBlocks; ++i)
+            blocks.push_back(written(kBlock));
+        std::vector<std::uintptr_t> freed;
+        for (int i = 1; i < kBlocks; i += 2) {
+            freed.push_back(std::uintptr_t(blocks[i]));
+            std::free(blocks[i]);
+        }
+        std::unique_lock lock(m_mutex);
+        m_freed = std::move(freed);
+        m_ready = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_leave; });
+        for (int i = 0; i < kBlocks; i += 2)
+            std::free(blocks[i]);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::uintptr_t> m_freed;
+    bool m_ready = false;
+    bool m_leave = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -343,6 +443,19 @@ private slots:
         }
         // Well inside the grace of three seconds.
         QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idle, 2000);
+    }
+
+    // The allocator keeps what a decoder's threads freed in their own pools, and new players'
+    // threads take those pools in turn: once a player has ended, its core hands the freed pages
+    // back, on its own thread.
+    void endedPlayerReturnsFreedMemory() {
+        if (kSanitizedAllocator)
+            QSKIP("the address sanitizer's allocator stands in for the C library's");
+        const FreedDecoderMemory freed;
+        QVERIFY(freed.residentPages() > freed.pages() * 3 / 4);
+        QtVideoPlayer::create(QUrl()).reset();
+        settle();
+        QTRY_VERIFY(freed.residentPages() < freed.pages() / 4);
     }
 
     // Opening a network clip waits on the server inside the decoder; the screen's thread goes on
