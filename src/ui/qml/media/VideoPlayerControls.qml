@@ -17,57 +17,77 @@ Item {
     implicitWidth: 375
     implicitHeight: 125
 
-    ShadowBox {
-        anchors.fill: parent
-        color: Theme.tavoBeige
-        radius: Theme.mediumRadius
-        shadow: Theme.lightShadow
-    }
+    // What stands still, drawn once into a texture that the window then draws as one picture
+    // for each frame of the clip: the bar and its buttons cast their shadows inside its margin.
+    // At whole pixels, so that the texture's pixels are the window's.
+    Item {
+        readonly property int margin: 16
 
-    Row {
-        readonly property real gap: (width - previous.width - playPause.width - next.width) / 4
+        x: -margin
+        y: -margin
+        width: root.width + 2 * margin
+        height: root.height + 2 * margin
+        layer.enabled: true
 
-        anchors.centerIn: parent
-        width: 250
-        leftPadding: gap
-        spacing: gap
+        Item {
+            x: parent.margin
+            y: parent.margin
+            width: root.width
+            height: root.height
 
-        RoundedSvgButton {
-            id: previous
+            ShadowBox {
+                anchors.fill: parent
+                color: Theme.tavoBeige
+                radius: Theme.mediumRadius
+                shadow: Theme.lightShadow
+            }
 
-            objectName: "previousButton"
-            anchors.verticalCenter: parent.verticalCenter
-            assetPath: "qrc:/assets/previous_icon.svg"
-            size: 48
-            padding: 12
-            Accessible.name: qsTr("Restart")
-            doubleTappable: root.hasPrevious
-            onTap: root.restart()
-            onDoubleTap: root.previous()
-        }
+            Row {
+                readonly property real gap: (width - previous.width - playPause.width - next.width) / 4
 
-        RoundedSvgButton {
-            id: playPause
+                anchors.centerIn: parent
+                width: 250
+                leftPadding: gap
+                spacing: gap
 
-            objectName: "playPauseButton"
-            anchors.verticalCenter: parent.verticalCenter
-            assetPath: root.isRunning ? "qrc:/assets/pause_icon.svg" : "qrc:/assets/play_icon.svg"
-            size: 96
-            padding: 28
-            Accessible.name: root.isRunning ? qsTr("Pause") : qsTr("Play")
-            onTap: root.playPause()
-        }
+                RoundedSvgButton {
+                    id: previous
 
-        RoundedSvgButton {
-            id: next
+                    objectName: "previousButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    assetPath: "qrc:/assets/previous_icon.svg"
+                    size: 48
+                    padding: 12
+                    Accessible.name: qsTr("Restart")
+                    doubleTappable: root.hasPrevious
+                    onTap: root.restart()
+                    onDoubleTap: root.previous()
+                }
 
-            objectName: "nextButton"
-            anchors.verticalCenter: parent.verticalCenter
-            assetPath: "qrc:/assets/next_icon.svg"
-            size: 48
-            padding: 12
-            Accessible.name: qsTr("Next")
-            onTap: root.next()
+                RoundedSvgButton {
+                    id: playPause
+
+                    objectName: "playPauseButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    assetPath: root.isRunning ? "qrc:/assets/pause_icon.svg" : "qrc:/assets/play_icon.svg"
+                    size: 96
+                    padding: 28
+                    Accessible.name: root.isRunning ? qsTr("Pause") : qsTr("Play")
+                    onTap: root.playPause()
+                }
+
+                RoundedSvgButton {
+                    id: next
+
+                    objectName: "nextButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    assetPath: "qrc:/assets/next_icon.svg"
+                    size: 48
+                    padding: 12
+                    Accessible.name: qsTr("Next")
+                    onTap: root.next()
+                }
+            }
         }
     }
 }
