@@ -77,7 +77,8 @@ TavoScaffold {
         onFinished: content.finish()
     }
 
-    header: Item {
+    // Drawn once for the frames of the clip.
+    header: StillLayer {
         id: headerRow
 
         // A name of two lines makes the card taller than the buttons beside it.

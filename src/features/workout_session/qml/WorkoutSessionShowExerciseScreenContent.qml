@@ -57,14 +57,44 @@ TavoScaffold {
     header: Item {
         height: buttons.implicitHeight
 
-        RoundedSvgButton {
-            objectName: "exerciseBackButton"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            assetPath: "qrc:/assets/icon_arrow_back.svg"
-            foregroundColor: Theme.iconsColor
-            Accessible.name: qsTr("Back")
-            onTap: content.back()
+        // The buttons, drawn once for the frames of the clip. The block's name stays out of the
+        // texture: a text is smoothed for the colours under it, and the texture has none.
+        StillLayer {
+            anchors.fill: parent
+
+            RoundedSvgButton {
+                objectName: "exerciseBackButton"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                assetPath: "qrc:/assets/icon_arrow_back.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: qsTr("Back")
+                onTap: content.back()
+            }
+
+            Column {
+                id: buttons
+
+                anchors.right: parent.right
+                anchors.top: parent.top
+                spacing: 8
+
+                RoundedSvgButton {
+                    objectName: "exerciseSoundButton"
+                    assetPath: "qrc:/assets/icon_sound.svg"
+                    foregroundColor: Theme.iconsColor
+                    Accessible.name: qsTr("Audio settings")
+                    onTap: content.openAudioSettings()
+                }
+
+                RoundedSvgButton {
+                    objectName: "exerciseInstructionsButton"
+                    assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
+                    foregroundColor: Theme.iconsColor
+                    Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Information")
+                    onTap: content.playback?.toggleInstructions()
+                }
+            }
         }
 
         ScreenText {
@@ -77,30 +107,6 @@ TavoScaffold {
             text: content.sessionState.currentBlocName.toUpperCase()
             font: Theme.bodyMedium
             color: Theme.textColor
-        }
-
-        Column {
-            id: buttons
-
-            anchors.right: parent.right
-            anchors.top: parent.top
-            spacing: 8
-
-            RoundedSvgButton {
-                objectName: "exerciseSoundButton"
-                assetPath: "qrc:/assets/icon_sound.svg"
-                foregroundColor: Theme.iconsColor
-                Accessible.name: qsTr("Audio settings")
-                onTap: content.openAudioSettings()
-            }
-
-            RoundedSvgButton {
-                objectName: "exerciseInstructionsButton"
-                assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
-                foregroundColor: Theme.iconsColor
-                Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Information")
-                onTap: content.playback?.toggleInstructions()
-            }
         }
     }
 

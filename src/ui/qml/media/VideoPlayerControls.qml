@@ -17,76 +17,61 @@ Item {
     implicitWidth: 375
     implicitHeight: 125
 
-    // What stands still, drawn once into a texture that the window then draws as one picture
-    // for each frame of the clip: the bar and its buttons cast their shadows inside its margin.
-    // At whole pixels, so that the texture's pixels are the window's.
-    Item {
-        readonly property int margin: 16
+    // Drawn once for the frames of the clip.
+    StillLayer {
+        anchors.fill: parent
 
-        x: -margin
-        y: -margin
-        width: root.width + 2 * margin
-        height: root.height + 2 * margin
-        layer.enabled: true
+        ShadowBox {
+            anchors.fill: parent
+            color: Theme.tavoBeige
+            radius: Theme.mediumRadius
+            shadow: Theme.lightShadow
+        }
 
-        Item {
-            x: parent.margin
-            y: parent.margin
-            width: root.width
-            height: root.height
+        Row {
+            readonly property real gap: (width - previous.width - playPause.width - next.width) / 4
 
-            ShadowBox {
-                anchors.fill: parent
-                color: Theme.tavoBeige
-                radius: Theme.mediumRadius
-                shadow: Theme.lightShadow
+            anchors.centerIn: parent
+            width: 250
+            leftPadding: gap
+            spacing: gap
+
+            RoundedSvgButton {
+                id: previous
+
+                objectName: "previousButton"
+                anchors.verticalCenter: parent.verticalCenter
+                assetPath: "qrc:/assets/previous_icon.svg"
+                size: 48
+                padding: 12
+                Accessible.name: qsTr("Restart")
+                doubleTappable: root.hasPrevious
+                onTap: root.restart()
+                onDoubleTap: root.previous()
             }
 
-            Row {
-                readonly property real gap: (width - previous.width - playPause.width - next.width) / 4
+            RoundedSvgButton {
+                id: playPause
 
-                anchors.centerIn: parent
-                width: 250
-                leftPadding: gap
-                spacing: gap
+                objectName: "playPauseButton"
+                anchors.verticalCenter: parent.verticalCenter
+                assetPath: root.isRunning ? "qrc:/assets/pause_icon.svg" : "qrc:/assets/play_icon.svg"
+                size: 96
+                padding: 28
+                Accessible.name: root.isRunning ? qsTr("Pause") : qsTr("Play")
+                onTap: root.playPause()
+            }
 
-                RoundedSvgButton {
-                    id: previous
+            RoundedSvgButton {
+                id: next
 
-                    objectName: "previousButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    assetPath: "qrc:/assets/previous_icon.svg"
-                    size: 48
-                    padding: 12
-                    Accessible.name: qsTr("Restart")
-                    doubleTappable: root.hasPrevious
-                    onTap: root.restart()
-                    onDoubleTap: root.previous()
-                }
-
-                RoundedSvgButton {
-                    id: playPause
-
-                    objectName: "playPauseButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    assetPath: root.isRunning ? "qrc:/assets/pause_icon.svg" : "qrc:/assets/play_icon.svg"
-                    size: 96
-                    padding: 28
-                    Accessible.name: root.isRunning ? qsTr("Pause") : qsTr("Play")
-                    onTap: root.playPause()
-                }
-
-                RoundedSvgButton {
-                    id: next
-
-                    objectName: "nextButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    assetPath: "qrc:/assets/next_icon.svg"
-                    size: 48
-                    padding: 12
-                    Accessible.name: qsTr("Next")
-                    onTap: root.next()
-                }
+                objectName: "nextButton"
+                anchors.verticalCenter: parent.verticalCenter
+                assetPath: "qrc:/assets/next_icon.svg"
+                size: 48
+                padding: 12
+                Accessible.name: qsTr("Next")
+                onTap: root.next()
             }
         }
     }
