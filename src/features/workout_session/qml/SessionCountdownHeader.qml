@@ -14,16 +14,20 @@ Item {
 
     implicitHeight: Math.max(backButton.height, column.implicitHeight)
 
-    RoundedSvgButton {
-        id: backButton
-
-        objectName: "sessionBackButton"
+    // The buttons are drawn once for the frames of a clip beside them.
+    StillLayer {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        assetPath: "qrc:/assets/icon_arrow_back.svg"
-        foregroundColor: Theme.iconsColor
-        Accessible.name: qsTr("Back")
-        onTap: header.back()
+
+        RoundedSvgButton {
+            id: backButton
+
+            objectName: "sessionBackButton"
+            assetPath: "qrc:/assets/icon_arrow_back.svg"
+            foregroundColor: Theme.iconsColor
+            Accessible.name: qsTr("Back")
+            onTap: header.back()
+        }
     }
 
     Column {
@@ -52,13 +56,16 @@ Item {
         }
     }
 
-    RoundedSvgButton {
-        objectName: "sessionNextButton"
+    StillLayer {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        assetPath: "qrc:/assets/icon_arrow_next.svg"
-        foregroundColor: Theme.iconsColor
-        Accessible.name: qsTr("Next")
-        onTap: header.next()
+
+        RoundedSvgButton {
+            objectName: "sessionNextButton"
+            assetPath: "qrc:/assets/icon_arrow_next.svg"
+            foregroundColor: Theme.iconsColor
+            Accessible.name: qsTr("Next")
+            onTap: header.next()
+        }
     }
 }

@@ -57,26 +57,27 @@ TavoScaffold {
     header: Item {
         height: buttons.implicitHeight
 
-        // The buttons, drawn once for the frames of the clip. The block's name stays out of the
-        // texture: a text is smoothed for the colours under it, and the texture has none.
+        // The buttons are drawn once for the frames of the clip.
         StillLayer {
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.top: parent.top
 
             RoundedSvgButton {
                 objectName: "exerciseBackButton"
-                anchors.left: parent.left
-                anchors.top: parent.top
                 assetPath: "qrc:/assets/icon_arrow_back.svg"
                 foregroundColor: Theme.iconsColor
                 Accessible.name: qsTr("Back")
                 onTap: content.back()
             }
+        }
+
+        StillLayer {
+            anchors.right: parent.right
+            anchors.top: parent.top
 
             Column {
                 id: buttons
 
-                anchors.right: parent.right
-                anchors.top: parent.top
                 spacing: 8
 
                 RoundedSvgButton {

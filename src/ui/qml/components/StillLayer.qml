@@ -12,6 +12,10 @@ Item {
     property int margin: 16
     default property alias content: face.data
 
+    // As large as its children, unless given a size.
+    implicitWidth: face.childrenRect.width
+    implicitHeight: face.childrenRect.height
+
     Item {
         x: -still.margin
         y: -still.margin
