@@ -14,20 +14,16 @@ Item {
 
     implicitHeight: Math.max(backButton.height, column.implicitHeight)
 
-    // The buttons are drawn once for the frames of a clip beside them.
-    StillLayer {
+    RoundedSvgButton {
+        id: backButton
+
+        objectName: "sessionBackButton"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-
-        RoundedSvgButton {
-            id: backButton
-
-            objectName: "sessionBackButton"
-            assetPath: "qrc:/assets/icon_arrow_back.svg"
-            foregroundColor: Theme.iconsColor
-            Accessible.name: qsTr("Back")
-            onTap: header.back()
-        }
+        assetPath: "qrc:/assets/icon_arrow_back.svg"
+        foregroundColor: Theme.iconsColor
+        Accessible.name: qsTr("Back")
+        onTap: header.back()
     }
 
     Column {
@@ -56,16 +52,13 @@ Item {
         }
     }
 
-    StillLayer {
+    RoundedSvgButton {
+        objectName: "sessionNextButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-
-        RoundedSvgButton {
-            objectName: "sessionNextButton"
-            assetPath: "qrc:/assets/icon_arrow_next.svg"
-            foregroundColor: Theme.iconsColor
-            Accessible.name: qsTr("Next")
-            onTap: header.next()
-        }
+        assetPath: "qrc:/assets/icon_arrow_next.svg"
+        foregroundColor: Theme.iconsColor
+        Accessible.name: qsTr("Next")
+        onTap: header.next()
     }
 }
