@@ -83,9 +83,13 @@ TavoScaffold {
         // A name of two lines makes the card taller than the buttons beside it.
         height: Math.max(78, nameCard.height)
 
-        CustomBackButton {
+        // The buttons are drawn once for the frames of the clip.
+        StillLayer {
             anchors.left: parent.left
             anchors.top: parent.top
+
+            CustomBackButton {
+            }
         }
 
         Rectangle {
@@ -130,25 +134,28 @@ TavoScaffold {
             }
         }
 
-        Column {
+        StillLayer {
             anchors.right: parent.right
             anchors.top: parent.top
-            spacing: 8
 
-            RoundedSvgButton {
-                objectName: "prescriptionSoundButton"
-                assetPath: "qrc:/assets/icon_sound.svg"
-                foregroundColor: Theme.iconsColor
-                Accessible.name: qsTr("Audio settings")
-                onTap: content.openAudioSettings()
-            }
+            Column {
+                spacing: 8
 
-            RoundedSvgButton {
-                objectName: "prescriptionInstructionsButton"
-                assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
-                foregroundColor: Theme.iconsColor
-                Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Instructions")
-                onTap: content.playback?.toggleInstructions()
+                RoundedSvgButton {
+                    objectName: "prescriptionSoundButton"
+                    assetPath: "qrc:/assets/icon_sound.svg"
+                    foregroundColor: Theme.iconsColor
+                    Accessible.name: qsTr("Audio settings")
+                    onTap: content.openAudioSettings()
+                }
+
+                RoundedSvgButton {
+                    objectName: "prescriptionInstructionsButton"
+                    assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
+                    foregroundColor: Theme.iconsColor
+                    Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Instructions")
+                    onTap: content.playback?.toggleInstructions()
+                }
             }
         }
     }

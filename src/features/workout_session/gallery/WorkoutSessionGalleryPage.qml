@@ -9,6 +9,9 @@ Item {
     // "phase", "comingUp", "exercise", "complete", "leave" or "audio".
     property string mode: "phase"
     property bool started: false
+    // The phase screen's count-down, and its state.
+    readonly property int heldPhaseSeconds: 600
+    property workoutSessionState heldPhase
     // The session's page once the screen to show is up.
     property var sessionPage: null
     readonly property SelectedWorkoutId selectedWorkoutId: selected.controller
@@ -70,10 +73,25 @@ Item {
                     gallery.show(page);
                 else if ((gallery.mode !== "leave" && gallery.mode !== "audio") || gallery.openDialog(page)) {
                     running = false;
+                    if (gallery.mode === "phase")
+                        gallery.holdPhase(page);
                     gallery.sessionPage = page;
                 }
             }
         }
+    }
+
+    // The phase screen made again with a count-down that outlasts a look or a measurement, so that
+    // it is all that moves: a session's phase moves on after a few seconds, and the gallery's
+    // way back to it would make the next screens and their players each time.
+    function holdPhase(page) {
+        gallery.heldPhase = page.sessionState;
+        gallery.heldPhase.seconds = gallery.heldPhaseSeconds;
+        const loader = page.screen.parent as Loader;
+        loader.setSource(loader.source, {
+                "sessionState": gallery.heldPhase,
+                "controller": page.controller
+            });
     }
 
     // A phase or coming-up screen comes again when its count-down ends, so that it stays for as

@@ -57,14 +57,45 @@ TavoScaffold {
     header: Item {
         height: buttons.implicitHeight
 
-        RoundedSvgButton {
-            objectName: "exerciseBackButton"
+        // The buttons are drawn once for the frames of the clip.
+        StillLayer {
             anchors.left: parent.left
             anchors.top: parent.top
-            assetPath: "qrc:/assets/icon_arrow_back.svg"
-            foregroundColor: Theme.iconsColor
-            Accessible.name: qsTr("Back")
-            onTap: content.back()
+
+            RoundedSvgButton {
+                objectName: "exerciseBackButton"
+                assetPath: "qrc:/assets/icon_arrow_back.svg"
+                foregroundColor: Theme.iconsColor
+                Accessible.name: qsTr("Back")
+                onTap: content.back()
+            }
+        }
+
+        StillLayer {
+            anchors.right: parent.right
+            anchors.top: parent.top
+
+            Column {
+                id: buttons
+
+                spacing: 8
+
+                RoundedSvgButton {
+                    objectName: "exerciseSoundButton"
+                    assetPath: "qrc:/assets/icon_sound.svg"
+                    foregroundColor: Theme.iconsColor
+                    Accessible.name: qsTr("Audio settings")
+                    onTap: content.openAudioSettings()
+                }
+
+                RoundedSvgButton {
+                    objectName: "exerciseInstructionsButton"
+                    assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
+                    foregroundColor: Theme.iconsColor
+                    Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Information")
+                    onTap: content.playback?.toggleInstructions()
+                }
+            }
         }
 
         ScreenText {
@@ -77,30 +108,6 @@ TavoScaffold {
             text: content.sessionState.currentBlocName.toUpperCase()
             font: Theme.bodyMedium
             color: Theme.textColor
-        }
-
-        Column {
-            id: buttons
-
-            anchors.right: parent.right
-            anchors.top: parent.top
-            spacing: 8
-
-            RoundedSvgButton {
-                objectName: "exerciseSoundButton"
-                assetPath: "qrc:/assets/icon_sound.svg"
-                foregroundColor: Theme.iconsColor
-                Accessible.name: qsTr("Audio settings")
-                onTap: content.openAudioSettings()
-            }
-
-            RoundedSvgButton {
-                objectName: "exerciseInstructionsButton"
-                assetPath: player.showInstructions ? "qrc:/assets/clock_icon.svg" : "qrc:/assets/icon_info.svg"
-                foregroundColor: Theme.iconsColor
-                Accessible.name: player.showInstructions ? qsTr("Timer") : qsTr("Information")
-                onTap: content.playback?.toggleInstructions()
-            }
         }
     }
 

@@ -26,9 +26,15 @@ Item {
     }
 
     // Rounded top corners over a square body: only the corners need blending, and the opaque
-    // body hides what lies under it without being blended on every frame.
+    // body hides what lies under it without being blended on every frame. On a background of
+    // its own colour it shows nothing, and is not drawn.
     Item {
+        id: panel
+
+        readonly property color color: "white"
+
         objectName: "scaffoldPanel"
+        visible: !Qt.colorEqual(scaffold.backgroundColor, panel.color)
         y: scaffold.panelTop
         width: scaffold.width
         height: Math.max(0, scaffold.height - scaffold.panelTop)
@@ -37,14 +43,14 @@ Item {
             width: parent.width
             height: Math.min(parent.height, 2 * radius)
             radius: Theme.mediumRadius
-            color: "white"
+            color: panel.color
         }
 
         Rectangle {
             y: Theme.mediumRadius
             width: parent.width
             height: Math.max(0, parent.height - y)
-            color: "white"
+            color: panel.color
         }
     }
 
