@@ -57,12 +57,23 @@ class Module:
         self.app = until(self._find_app, timeout, f"{program} on the accessibility bus")
 
     def _find_app(self):
+        """The program's application with its window up. A program whose windows come and go
+        joins the bus anew each time: until the desktop drops the old entry, it lists that one
+        too, answering for no window (-1 children) or not at all."""
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name() == self.program:
-                return app
+            try:
+                if (app is not None and app.get_name() == self.program and
+                        app.get_child_count() > 0 and app.get_child_at_index(0) is not None):
+                    return app
+            except gi.repository.GLib.Error:
+                continue
         return None
+
+    def window(self):
+        """The extents of the application's window, in screen coordinates."""
+        return self.app.get_child_at_index(0).get_extents(0)
 
     def nodes(self):
         """Every node under the application, in reading order."""

@@ -21,8 +21,7 @@ NAMED_ROLES = {"label", "heading", "push button", "radio button", "check box", "
 
 def problems_of(module):
     """What is wrong on the screen on show, one line per node."""
-    frame = module.app.get_child_at_index(0)
-    window = frame.get_extents(0)  # screen coordinates
+    window = module.window()
     found = []
     # Panes and fillers only hold the rest: a reader has nothing of theirs to read or press.
     for node in (n for n in module.shown() if n.role in NAMED_ROLES):

@@ -1,5 +1,8 @@
 #include "module_fixture.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace mh;
@@ -128,6 +131,40 @@ private slots:
         QTest::keyClick(m.window(), Qt::Key_Return);
         QTest::keyClick(m.window(), Qt::Key_Return);
         QCOMPARE(root->property("twice").toInt(), 1);
+    }
+
+    // A reader's second press can come once the first has opened the next page, later than the
+    // double-tap interval on a busy phone: the page left, still sliding out, takes it no more.
+    void aPressOnAPageLeftOpensNothing() {
+        ModuleFixture m;
+        QQuickItem* root =
+            m.show("StackView {\n"
+                   "  function back() { pop(StackView.Immediate) }\n"
+                   "  width: 375; height: 600\n"
+                   "  pushExit: Transition { NumberAnimation { property: \"x\"; to: -375;"
+                   "    duration: 60000 } }\n"
+                   "  initialItem: Item {\n"
+                   "    RoundedContainer { objectName: \"opener\"; Accessible.name: \"Deep Squat\";"
+                   "      width: 200; height: 40; onTap: parent.StackView.view.push(next) }\n"
+                   "  }\n"
+                   "  Component { id: next; Item {} }\n"
+                   "}\n");
+        QVERIFY(root);
+        QAccessibleInterface* opener = QAccessible::queryAccessibleInterface(m.find("opener"));
+        QVERIFY(opener && opener->actionInterface());
+        const auto press = [&] {
+            opener->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        press();
+        QCOMPARE(root->property("depth").toInt(), 2);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        press();
+        QCOMPARE(root->property("depth").toInt(), 2);
+        // Back on its page, it opens again.
+        QVERIFY(QMetaObject::invokeMethod(root, "back"));
+        QCOMPARE(root->property("depth").toInt(), 1);
+        press();
+        QCOMPARE(root->property("depth").toInt(), 2);
     }
 
     void arrowsMoveTheSlider() {

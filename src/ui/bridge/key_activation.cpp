@@ -41,8 +41,26 @@ void KeyActivation::componentComplete() {
     }
 }
 
+namespace {
+
+// Whether the item sits on a page that a page stack has left (or is leaving) for another. A
+// reader's second press can come after the first has opened the next page, and the page left
+// stays visible while the next one slides in.
+bool onALeftPage(const QQuickItem* item) {
+    for (const QQuickItem* page = item; page && page->parentItem(); page = page->parentItem()) {
+        const QQuickItem* stack = page->parentItem();
+        if (stack->inherits("QQuickStackView") &&
+            stack->property("currentItem").value<QQuickItem*>() != page)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool KeyActivation::reachable() const {
-    if (!m_enabled || !m_target || !m_target->isEnabled() || !m_target->isVisible())
+    if (!m_enabled || !m_target || !m_target->isEnabled() || !m_target->isVisible() ||
+        onALeftPage(m_target))
         return false;
     QQmlEngine* engine = qmlEngine(this);
     const int type = qmlTypeId("MovementHealth", 1, 0, "OverlayStack");

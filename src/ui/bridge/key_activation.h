@@ -14,8 +14,9 @@ namespace mh {
 // activated() by Return, Enter or Space, and by a screen reader's press action. Declared as
 // `KeyActivation { onActivated: ... }` inside the element that handles taps. A control that
 // takes its keys itself (a Controls button) sets `keys: false` and gets the press action only.
-// The press action acts as a tap would: not while the item is disabled, hidden or under an open
-// sheet, and a second press within the double-tap interval counts as the first.
+// The press action acts as a tap would: not while the item is disabled, hidden, under an open
+// sheet or on a page left for another, and a second press within the double-tap interval counts
+// as the first.
 class KeyActivation : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
