@@ -54,26 +54,31 @@ class Module:
 
     def __init__(self, program="movement-health", timeout=20):
         self.program = program
-        self.app = until(self._find_app, timeout, f"{program} on the accessibility bus")
+        self.app, self.frame = until(self._find_window, timeout,
+                                     f"{program} with its window on the accessibility bus")
 
-    def _find_app(self):
-        """The program's application with its window up. A program whose windows come and go
-        joins the bus anew each time: until the desktop drops the old entry, it lists that one
-        too, answering for no window (-1 children) or not at all."""
+    def _find_window(self):
+        """The program's application and its showing window. A program whose windows come and
+        go joins the bus anew each time, and until the desktop drops the old entry it lists that
+        one too, answering for a window that has gone or not at all: the newest entry that
+        answers for a showing window is the one."""
         desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
+        for i in reversed(range(desktop.get_child_count())):
             app = desktop.get_child_at_index(i)
             try:
-                if (app is not None and app.get_name() == self.program and
-                        app.get_child_count() > 0 and app.get_child_at_index(0) is not None):
-                    return app
+                if app is None or app.get_name() != self.program:
+                    continue
+                frame = app.get_child_at_index(0)
+                if frame is not None and Node(frame).showing:
+                    frame.get_extents(0)
+                    return app, frame
             except gi.repository.GLib.Error:
                 continue
         return None
 
     def window(self):
         """The extents of the application's window, in screen coordinates."""
-        return self.app.get_child_at_index(0).get_extents(0)
+        return self.frame.get_extents(0)
 
     def nodes(self):
         """Every node under the application, in reading order."""
