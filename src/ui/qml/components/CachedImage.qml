@@ -22,9 +22,11 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.url === "" || image.status === Image.Error
+        // qmllint disable unqualified
         sourceComponent: EmptyImage {
             captioned: root.url === ""
         }
+        // qmllint enable unqualified
     }
 
     Image {
