@@ -65,6 +65,9 @@ Item {
         sourceComponent: BusyIndicator {
             objectName: "cachedImageLoading"
             palette.dark: Theme.primary
+            // Started once made, so that it fades in as a spinner that was there all along did.
+            running: false
+            Component.onCompleted: running = true
         }
     }
 
