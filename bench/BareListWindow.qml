@@ -48,7 +48,7 @@ Window {
                 y: 16
                 width: 74
                 height: 74
-                source: window.baseUrl + row.modelData.assessment_thumbnail
+                source: row.modelData.assessment_thumbnail
                 sourceSize.width: width * Screen.devicePixelRatio
                 sourceSize.height: height * Screen.devicePixelRatio
                 fillMode: Image.PreserveAspectFit

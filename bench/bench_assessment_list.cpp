@@ -69,7 +69,8 @@ struct ListBackend {
             row["id"] = i + 1;
             row["label"] = row.at("label").get<std::string>() + " " + std::to_string(i + 1);
             row["assessment_series_id"] = nullptr;
-            row["assessment_thumbnail"] = path;
+            // At its full address, as the backends give their media.
+            row["assessment_thumbnail"] = backend.baseUrl().toStdString() + path;
             list.push_back(std::move(row));
             backend.setReply("GET", QString::fromStdString(path),
                              {.body = thumbnail, .contentType = "image/jpeg"});

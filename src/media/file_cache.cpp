@@ -127,7 +127,9 @@ void FileCache::finishDownload(const QString& url, bool stored) {
     const QString path = filePath(url);
     if (stored) {
         markUsed(path);
-        evict();
+        m_countedBytes += QFileInfo(path).size();
+        if (m_countedBytes > m_maxBytes)
+            evict();
     }
     emit downloadEnded(url);
     pending.completion.finish(stored ? std::optional(path) : std::nullopt);
@@ -145,16 +147,19 @@ void FileCache::evict() {
     const QFileInfoList files =
         QDir(m_directory).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time); // newest first
     qint64 total = 0;
+    qint64 kept = 0;
     bool newest = true;
     for (const QFileInfo& file : files) {
         if (!isCacheFileName(file.fileName()))
             continue;
         total += file.size();
         // The newest file stays even when it alone is over the cap: it is about to be played.
-        if (total > m_maxBytes && !newest)
-            QFile::remove(file.filePath());
+        if (total > m_maxBytes && !newest && QFile::remove(file.filePath()))
+            continue;
+        kept += file.size();
         newest = false;
     }
+    m_countedBytes = kept;
 }
 
 void FileCache::scanFolder() {
@@ -169,6 +174,7 @@ void FileCache::scanFolder() {
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString name = file.fileName();
         if (isCacheFileName(name)) {
+            m_countedBytes += file.size();
             const QDateTime mark = file.lastModified().toUTC();
             if (!m_lastMark.isValid() || mark > m_lastMark)
                 m_lastMark = mark;

@@ -74,8 +74,10 @@ private:
     // Sets the file's modification time, the order of eviction, to a time after every earlier
     // mark, also those of earlier runs.
     void markUsed(const QString& path);
+    // Removes the least recently used files while the folder's files pass the cap, and counts
+    // what is kept.
     void evict();
-    // Removes what an interrupted run left and finds the latest mark.
+    // Removes what an interrupted run left, finds the latest mark and counts the files.
     void scanFolder();
 
     std::shared_ptr<QNetworkAccessManager> m_network;
@@ -84,6 +86,11 @@ private:
     qint64 m_maxFileBytes;
     QHash<QString, Pending> m_pending;
     QDateTime m_lastMark;
+    // The cache files' bytes as last counted, plus what was stored since: the folder is read
+    // again only once this passes the cap, not on every download (a folder of thousands of
+    // pictures took the UI thread a scan per picture while a list scrolled). Files removed since
+    // leave it too high, which only brings the next read sooner.
+    qint64 m_countedBytes = 0;
 };
 
 } // namespace mh

@@ -171,8 +171,12 @@ Column {
                            .arg(missing)
                            .toUtf8()));
         QVERIFY(m.showsText("No image found"));
-        QTRY_VERIFY(m.find("failing")->findChild<QQuickItem*>("cachedImageError")->isVisible());
-        QVERIFY(!m.find("empty")->findChild<QQuickItem*>("cachedImageError")->isVisible());
+        const auto errorSign = [&](const char* name) {
+            auto* sign = m.find(name)->findChild<QQuickItem*>("cachedImageError");
+            return sign && sign->isVisible();
+        };
+        QTRY_VERIFY(errorSign("failing"));
+        QVERIFY(!errorSign("empty"));
         QCOMPARE(backend.requests().size(), 1); // the failing picture's only; none for ""
         QCOMPARE(m.texts().count("No image found"), 1);
     }

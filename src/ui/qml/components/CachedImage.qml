@@ -17,10 +17,16 @@ Item {
     implicitWidth: 100
     implicitHeight: 100
 
-    EmptyImage {
+    // The stand-in, the spinner and the error sign are made only while they show: a list makes
+    // a picture for each row that scrolls into view, where each hidden part was made as well.
+    Loader {
         anchors.fill: parent
-        visible: root.url === "" || image.status === Image.Error
-        captioned: root.url === ""
+        active: root.url === "" || image.status === Image.Error
+        // qmllint disable unqualified
+        sourceComponent: EmptyImage {
+            captioned: root.url === ""
+        }
+        // qmllint enable unqualified
     }
 
     Image {
@@ -53,17 +59,23 @@ Item {
         onTriggered: passed = true
     }
 
-    BusyIndicator {
-        objectName: "cachedImageLoading"
+    Loader {
         anchors.centerIn: parent
-        running: image.status === Image.Loading && wait.passed
-        visible: running
-        palette.dark: Theme.primary
+        active: image.status === Image.Loading && wait.passed
+        sourceComponent: BusyIndicator {
+            objectName: "cachedImageLoading"
+            palette.dark: Theme.primary
+            // Started once made, so that it fades in as a spinner that was there all along did.
+            running: false
+            Component.onCompleted: running = true
+        }
     }
 
-    ErrorIcon {
-        objectName: "cachedImageError"
+    Loader {
         anchors.centerIn: parent
-        visible: image.status === Image.Error
+        active: image.status === Image.Error
+        sourceComponent: ErrorIcon {
+            objectName: "cachedImageError"
+        }
     }
 }
