@@ -37,8 +37,10 @@ SessionScreen {
         url: screen.sessionState.exerciseVideoUrl
     }
 
+    // Under the playing screen's own opaque page it would only be drawn over.
     Rectangle {
         anchors.fill: parent
+        visible: !contentLoader.item
         color: "white"
 
         DownloadProgressBar {

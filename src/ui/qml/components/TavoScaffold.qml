@@ -20,8 +20,10 @@ Item {
 
     clip: true
 
+    // Under the panel's opaque body it is never seen, and stops where that body begins.
     Rectangle {
-        anchors.fill: parent
+        width: scaffold.width
+        height: panel.visible ? Math.min(scaffold.height, scaffold.panelTop + Theme.mediumRadius) : scaffold.height
         color: scaffold.backgroundColor
     }
 
