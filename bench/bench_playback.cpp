@@ -1,12 +1,11 @@
 // Playback against a bare Qt Quick window that plays the same clip: CPU time, frames and
 // wake-ups a second while a screen of the module plays its clip, and the peak memory. The
 // screens: an assessment page (its information sheet opens by itself), in the module shell,
-// and the prescription, workout exercise and coming-up screens, in the gallery (the coming-up
-// screen made again at the end of each five-second count-down, as a session makes it); and the
-// phase screen, whose count-down is all that moves (the gallery gives it one that outlasts the
-// measurement, so that no other screen comes meanwhile). Medians of interleaved runs; the clips come
-// from the demo media, through the demo backend, and are in the module's cache before the
-// measured runs.
+// and the prescription, workout exercise and coming-up screens, in the gallery; and the phase
+// screen, whose count-down is all that moves. The gallery gives the phase and coming-up screens a
+// count-down that outlasts the measurement, so that no other screen comes meanwhile. Medians of
+// interleaved runs; the clips come from the demo media, through the demo backend, and are in the
+// module's cache before the measured runs.
 //   bench_playback [--runs N] [--warmup-ms MS] [--measure-ms MS] [--media DIR] [--only TEXT]
 //                  [--check]
 // --only measures only the screens whose name contains TEXT.

@@ -9,9 +9,9 @@ Item {
     // "phase", "comingUp", "exercise", "complete", "leave" or "audio".
     property string mode: "phase"
     property bool started: false
-    // The phase screen's count-down, and its state.
-    readonly property int heldPhaseSeconds: 600
-    property workoutSessionState heldPhase
+    // The held phase or coming-up screen's count-down, and its state.
+    readonly property int heldSeconds: 600
+    property workoutSessionState heldState
     // The session's page once the screen to show is up.
     property var sessionPage: null
     readonly property SelectedWorkoutId selectedWorkoutId: selected.controller
@@ -68,28 +68,29 @@ Item {
             if (page.routeName === "buildr-session-overview" && !gallery.started) {
                 gallery.started = true;
                 page.getStarted();
-            } else if (page.routeName === "workout-session-screen") {
-                if (page.screen && page.screen.sessionState.step === WorkoutSessionStep.Value.showPhase && gallery.mode !== "phase")
+            } else if (page.routeName === "workout-session-screen" && page.screen) {
+                if (page.screen.sessionState.step === WorkoutSessionStep.Value.showPhase && gallery.mode !== "phase")
                     gallery.show(page);
                 else if ((gallery.mode !== "leave" && gallery.mode !== "audio") || gallery.openDialog(page)) {
                     running = false;
-                    if (gallery.mode === "phase")
-                        gallery.holdPhase(page);
+                    if (gallery.mode === "phase" || gallery.mode === "comingUp")
+                        gallery.holdScreen(page);
                     gallery.sessionPage = page;
                 }
             }
         }
     }
 
-    // The phase screen made again with a count-down that outlasts a look or a measurement, so that
-    // it is all that moves: a session's phase moves on after a few seconds, and the gallery's
-    // way back to it would make the next screens and their players each time.
-    function holdPhase(page) {
-        gallery.heldPhase = page.sessionState;
-        gallery.heldPhase.seconds = gallery.heldPhaseSeconds;
+    // The phase or coming-up screen made again with a count-down that outlasts a look or a
+    // measurement, so that only the screen itself moves (its count-down, and the coming-up
+    // screen's clip): a session's step moves on after a few seconds, and the gallery's way back
+    // to it would make the next screens and their players each time.
+    function holdScreen(page) {
+        gallery.heldState = page.screen.sessionState;
+        gallery.heldState.seconds = gallery.heldSeconds;
         const loader = page.screen.parent as Loader;
         loader.setSource(loader.source, {
-                "sessionState": gallery.heldPhase,
+                "sessionState": gallery.heldState,
                 "controller": page.controller
             });
     }

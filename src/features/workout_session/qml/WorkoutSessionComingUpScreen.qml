@@ -22,6 +22,8 @@ SessionScreen {
     }
 
     Flickable {
+        id: body
+
         anchors.fill: parent
         anchors.bottomMargin: footer.height
         contentWidth: width
@@ -37,35 +39,68 @@ SessionScreen {
             topPadding: 48
             spacing: 16
 
-            SessionCountdownHeader {
-                width: parent.width
-                title: screen.sessionState.comingUpTitle
-                remainingText: playback.remainingText
-                onBack: screen.back()
-                onNext: screen.controller.next()
-            }
-
+            // What stands still beside the clip, drawn once into a texture, and again when the
+            // count-down ticks. Over the page's colour, so that the texts keep their sub-pixel
+            // smoothing and the texture holds the very pixels the window shows there; a
+            // see-through page colour would be laid twice, so it draws no texture.
             Item {
-                width: 1
-                height: 8
-            }
-
-            SoftShadowText {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("NEXT EXERCISE")
-                font: Theme.labelSmall
-                color: Theme.tavoNavy
-            }
+                height: still.implicitHeight
 
-            ScreenText {
-                objectName: "sessionComingUpName"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: screen.sessionState.exerciseName
-                font: Theme.headlineSmall
-                color: Theme.tavoNavy
+                StillLayer {
+                    id: stillLayer
+
+                    width: parent.width
+                    // Whole pixels, so that the texture is drawn one to one.
+                    height: Math.ceil(parent.height)
+                    atWholePixels: Number.isInteger(body.contentY) && Theme.tavoBeige.a === 1
+
+                    Rectangle {
+                        x: -stillLayer.margin
+                        y: -stillLayer.margin
+                        width: parent.width + 2 * stillLayer.margin
+                        height: parent.height + 2 * stillLayer.margin
+                        color: Theme.tavoBeige
+                    }
+
+                    Column {
+                        id: still
+
+                        width: parent.width
+                        spacing: 16
+
+                        SessionCountdownHeader {
+                            width: parent.width
+                            title: screen.sessionState.comingUpTitle
+                            remainingText: playback.remainingText
+                            onBack: screen.back()
+                            onNext: screen.controller.next()
+                        }
+
+                        Item {
+                            width: 1
+                            height: 8
+                        }
+
+                        SoftShadowText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: qsTr("NEXT EXERCISE")
+                            font: Theme.labelSmall
+                            color: Theme.tavoNavy
+                        }
+
+                        ScreenText {
+                            objectName: "sessionComingUpName"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: screen.sessionState.exerciseName
+                            font: Theme.headlineSmall
+                            color: Theme.tavoNavy
+                        }
+                    }
+                }
             }
 
             Rectangle {

@@ -10,6 +10,9 @@ Item {
 
     // Room for the children's shadows: the widest one's blur and offset.
     property int margin: 16
+    // False while it does not sit at whole pixels, such as in a body scrolled between pixels:
+    // the children are then drawn as they are, as a texture drawn there would blur them.
+    property bool atWholePixels: true
     default property alias content: face.data
 
     // As large as its children, unless given a size.
@@ -21,7 +24,7 @@ Item {
         y: -still.margin
         width: still.width + 2 * still.margin
         height: still.height + 2 * still.margin
-        layer.enabled: true
+        layer.enabled: still.atWholePixels
 
         Item {
             id: face
